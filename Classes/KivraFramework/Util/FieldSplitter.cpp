@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void FieldSplitter::split(std::vector<std::string>* fields, const std::string& line,
-                          std::string_view separators) {
+void FieldSplitter::split(std::vector<std::string>* fields, const std::string& line, std::string_view separators) {
     if (line.empty()) return;
     const long length = std::ssize(line);
     for (long start = 0, end = -1; end < length; start = end + 1) {
@@ -21,8 +20,7 @@ long FieldSplitter::advquoted(const std::string& line, std::string* field, long 
     return static_cast<long>(quote) + 1;
 }
 
-long FieldSplitter::advplain(const std::string& line, std::string* field, long start,
-                             std::string_view separators) {
+long FieldSplitter::advplain(const std::string& line, std::string* field, long start, std::string_view separators) {
     const size_t begin = std::min<size_t>(start, line.size());
     const size_t end = std::min(line.find_first_of(separators, begin), line.size());
     field->assign(line, begin, end - begin);

@@ -24,8 +24,7 @@ std::vector<int> StringHelper::splitstoi(std::string& text, const std::string& d
     return numbers;
 }
 
-void StringHelper::split(const std::string& text, const std::string& delimiter,
-                         std::vector<std::string>* pieces) {
+void StringHelper::split(const std::string& text, const std::string& delimiter, std::vector<std::string>* pieces) {
     size_t start = 0;
     while (!delimiter.empty()) {
         const size_t end = text.find(delimiter, start);
@@ -36,8 +35,8 @@ void StringHelper::split(const std::string& text, const std::string& delimiter,
     pieces->push_back(text.substr(start));
 }
 
-bool StringHelper::splitWithForm(const std::string& text, const std::string& begin,
-                                 const std::string& end, std::vector<std::string>* pieces) {
+bool StringHelper::splitWithForm(const std::string& text, const std::string& begin, const std::string& end,
+                                 std::vector<std::string>* pieces) {
     const size_t open = text.find(begin);
     const size_t close = text.find(end);
     if (open == std::string::npos || close == std::string::npos || open >= close) return false;
@@ -56,9 +55,7 @@ int StringHelper::toInt(const std::string& text) {
     return static_cast<int>(std::clamp<int64_t>(toInt64(text), INT_MIN, INT_MAX));
 }
 
-int64_t StringHelper::toInt64(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
+int64_t StringHelper::toInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 std::string StringHelper::fillBlank(std::string text, int number) {
     const size_t blank = text.find('_');

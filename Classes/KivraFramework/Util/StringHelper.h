@@ -18,13 +18,12 @@ public:
     static std::vector<int> splitstoi(std::string& text, const std::string& delimiter);
 
     /// Appends the pieces of the text as it stands.
-    static void split(const std::string& text, const std::string& delimiter,
-                      std::vector<std::string>* pieces);
+    static void split(const std::string& text, const std::string& delimiter, std::vector<std::string>* pieces);
 
     /// Appends the comma-separated pieces between two one-character markers, "{" and "}" unless
     /// given. False when there is no such form, or it is empty or nested.
-    static bool splitWithForm(const std::string& text, const std::string& begin,
-                              const std::string& end, std::vector<std::string>* pieces);
+    static bool splitWithForm(const std::string& text, const std::string& begin, const std::string& end,
+                              std::vector<std::string>* pieces);
     static bool splitWithForm(const std::string& text, std::vector<std::string>* pieces);
 
     /// The decimal number at the head of the text, or 0. One that does not fit saturates.
