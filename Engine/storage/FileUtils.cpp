@@ -1,0 +1,169 @@
+#include "Engine/storage/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "Engine/core/Log.h"
+#include "Engine/storage/FileDescriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+bool isAbsolute(const std::string& path) { return path.starts_with('/'); }
+
+bool isRegularFile(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string absoluteFolder(const std::string& folder) {
+    std::error_code error;
+    return (fs::absolute(folder, error) / "").lexically_normal();
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.get()) == 0;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setAssetRoot(const std::string& folder) {
+    const std::lock_guard lock(mutex);
+    assetRoot = absoluteFolder(folder);
+    lookups.clear();
+}
+
+std::string FileUtils::getAssetRoot() const {
+    const std::lock_guard lock(mutex);
+    return assetRoot;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) {
+    const std::lock_guard lock(mutex);
+    writablePath = absoluteFolder(folder);
+    if (!createDirectory(writablePath)) logError("Cannot create the data folder {}", writablePath);
+}
+
+std::string FileUtils::getWritablePath() const {
+    const std::lock_guard lock(mutex);
+    return writablePath;
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    const std::lock_guard lock(mutex);
+    searchPaths = std::move(paths);
+    lookups.clear();
+}
+
+void FileUtils::addSearchPath(std::string path) {
+    const std::lock_guard lock(mutex);
+    searchPaths.push_back(std::move(path));
+    lookups.clear();
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    const std::lock_guard lock(mutex);
+    return searchPaths;
+}
+
+std::string FileUtils::find(const std::string& name) {
+    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+
+    const std::lock_guard lock(mutex);
+    const auto [lookup, isNew] = lookups.try_emplace(name);
+    for (size_t i = 0; isNew && i <= searchPaths.size(); ++i) {
+        const std::string folder = i < searchPaths.size() ? searchPaths[i] : "";
+        const std::string path = (fs::path(assetRoot) / folder / name).lexically_normal();
+        if (isRegularFile(path)) return lookup->second = path;
+    }
+    return lookup->second;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    std::string path = find(name);
+    if (path.empty() && !name.empty() && !isAbsolute(name)) {
+        const std::lock_guard lock(mutex);
+        missing.insert(name);
+    }
+    return path;
+}
+
+bool FileUtils::isFileExist(const std::string& name) { return !find(name).empty(); }
+
+std::vector<std::string> FileUtils::getMissingFiles() const {
+    const std::lock_guard lock(mutex);
+    return {missing.begin(), missing.end()};
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& name) {
+    const FileDescriptor file(fullPathForFilename(name), O_RDONLY);
+    struct stat status;
+    if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    for (size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count = read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count > 0) {
+            filled += count;
+        } else if (count == 0 || errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".writing";
+    if (!writeAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+        logError("Cannot write {}: {}", path, std::strerror(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    // The new name outlasts a power cut only once its folder is synced.
+    if (const FileDescriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY); folder) fsync(folder.get());
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+std::optional<std::string> FileUtils::setAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = path + ".damaged-" + std::to_string(number);
+        if (access(aside.c_str(), F_OK) == 0) continue;
+        if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+        return aside;
+    }
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool FileUtils::createDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return isDirectoryExist(path);
+}
+
+}  // namespace engine

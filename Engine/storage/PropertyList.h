@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/storage/Value.h"
+
+namespace engine {
+
+// Reads an XML property list, by asset name or full path. Null if the file is missing; null, with one line in the
+// log, if it is malformed.
+Value readPropertyList(const std::string& name);
+
+// Replaces the file whole or not at all.
+bool writePropertyList(const std::string& path, const Value& root);
+
+}  // namespace engine

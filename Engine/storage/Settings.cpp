@@ -1,0 +1,142 @@
+#include "Engine/storage/Settings.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "Engine/core/Log.h"
+#include "Engine/storage/FileDescriptor.h"
+#include "Engine/storage/SettingsFile.h"
+#include "Engine/storage/Value.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFramesBetweenRetries = 120;
+
+}  // namespace
+
+Settings* Settings::getInstance() {
+    static Settings instance;
+    return &instance;
+}
+
+Settings::Settings() = default;
+
+// Whatever is uncommitted here belongs to a frame that never finished.
+Settings::~Settings() = default;
+
+bool Settings::open(const std::string& folder) {
+    close();
+    // Locking the folder itself works where nothing can be written, and a killed process leaves no lock behind.
+    folderLock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
+    if (*folderLock && flock(folderLock->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        folderLock.reset();
+        return false;
+    }
+
+    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    store = std::make_unique<SettingsFile>(prefix + "settings.db");
+    spare = std::make_unique<SettingsFile>(prefix + "settings-spare.db");
+    const bool spareIsNewer = spare->getRevision() > store->getRevision();
+    const SettingsFile& newest = spareIsNewer ? *spare : *store;
+    values = newest.getValues();
+    revision = newest.getRevision();
+
+    if (spareIsNewer) {
+        logError("The saved game in {} was restored from its spare copy", folder);
+        report(Problem::Restored);
+    } else if (store->wasDamaged()) {
+        logError("The saved game in {} has no good copy; starting a new one", folder);
+        report(Problem::Lost);
+    }
+    failing = false;
+    save();
+    return true;
+}
+
+void Settings::close() {
+    if (store && unsaved) save();
+    store.reset();
+    spare.reset();
+    folderLock.reset();
+}
+
+void Settings::commit() {
+    if (!store || !unsaved) return;
+    if (failing && --framesUntilRetry > 0) return;
+    save();
+}
+
+void Settings::save() {
+    ++revision;
+    unsaved = !store->write(values, revision);
+    if (!unsaved) {
+        // The store is safe; a spare that misses this commit catches up with the next.
+        spare->write(values, revision);
+    } else if (!failing) {
+        logError("The game cannot be saved: {}", store->getError());
+        report(Problem::Unwritable);
+    }
+    failing = unsaved;
+    framesUntilRetry = kFramesBetweenRetries;
+}
+
+void Settings::setProblemHandler(std::function<void(Problem)> handler) {
+    problemHandler = std::move(handler);
+    for (const Problem problem : std::exchange(untoldProblems, {})) report(problem);
+}
+
+void Settings::report(Problem problem) {
+    if (problemHandler) {
+        problemHandler(problem);
+    } else {
+        untoldProblems.push_back(problem);
+    }
+}
+
+std::optional<std::string> Settings::find(const std::string& key) const {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return std::nullopt;
+    return entry->second;
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+    const auto text = find(key);
+    return text ? Value(*text).asBool() : fallback;
+}
+
+int Settings::getInt(const std::string& key, int fallback) const {
+    const auto text = find(key);
+    return text ? Value(*text).asInt() : fallback;
+}
+
+float Settings::getFloat(const std::string& key, float fallback) const {
+    return static_cast<float>(getDouble(key, fallback));
+}
+
+double Settings::getDouble(const std::string& key, double fallback) const {
+    const auto text = find(key);
+    return text ? Value(*text).asDouble() : fallback;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+    return find(key).value_or(fallback);
+}
+
+void Settings::setBool(const std::string& key, bool value) { setString(key, Value(value).asString()); }
+
+void Settings::setInt(const std::string& key, int value) { setString(key, Value(value).asString()); }
+
+void Settings::setFloat(const std::string& key, float value) { setDouble(key, value); }
+
+void Settings::setDouble(const std::string& key, double value) { setString(key, Value(value).asString()); }
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    if (find(key) == value) return;
+    values[key] = value;
+    unsaved = true;
+}
+
+}  // namespace engine

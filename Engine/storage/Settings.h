@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileDescriptor;
+class SettingsFile;
+
+// The player's saved state, by key. Reads and writes work in memory, and the director commits all that a frame wrote
+// as one transaction at its end, so there is nothing to flush. Each commit goes to the store and then to a spare
+// copy, which takes over when the store is found damaged. Until open() nothing is saved. Game thread only.
+//
+// Every value is kept as text ("true", "12", "0.5") and can be read as any type.
+class Settings {
+public:
+    enum class Problem {
+        Restored,   // The store was damaged, and its spare copy is used.
+        Lost,       // Both copies were damaged, so the game starts afresh.
+        Unwritable  // Changes are kept in memory until the disk takes them again.
+    };
+
+    static Settings* getInstance();
+
+    Settings();
+    ~Settings();
+
+    // Replaces all values with those saved in the folder. False if another process is using that folder.
+    bool open(const std::string& folder);
+    void close();
+    void commit();
+
+    // Every problem is logged. The handler, which is for telling the player, also hears those that came before it.
+    void setProblemHandler(std::function<void(Problem)> handler);
+
+    std::optional<std::string> find(const std::string& key) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    double getDouble(const std::string& key, double fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    void save();
+    void report(Problem problem);
+
+    std::map<std::string, std::string> values;
+    // Counts commits, so that of two readable copies the newer one can be told.
+    int revision = 0;
+    bool unsaved = false;
+    bool failing = false;
+    int framesUntilRetry = 0;
+
+    std::unique_ptr<FileDescriptor> folderLock;
+    std::unique_ptr<SettingsFile> store;
+    std::unique_ptr<SettingsFile> spare;
+
+    std::function<void(Problem)> problemHandler;
+    std::vector<Problem> untoldProblems;
+};
+
+}  // namespace engine

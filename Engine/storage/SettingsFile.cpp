@@ -1,0 +1,153 @@
+#include "Engine/storage/SettingsFile.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "Engine/core/Log.h"
+#include "Engine/storage/FileUtils.h"
+
+namespace engine {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+bool nextRow(const Statement& statement) { return statement && sqlite3_step(statement.get()) == SQLITE_ROW; }
+
+std::string column(const Statement& statement, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), index));
+    return text ? std::string(text, sqlite3_column_bytes(statement.get(), index)) : "";
+}
+
+// Runs a statement that takes a key and, if it has a second parameter, a value.
+bool runWith(const Statement& statement, const std::string& key, const std::string& value = "") {
+    if (!statement) return false;
+    sqlite3_reset(statement.get());
+    sqlite3_bind_text(statement.get(), 1, key.data(), key.size(), SQLITE_STATIC);
+    if (sqlite3_bind_parameter_count(statement.get()) > 1) {
+        sqlite3_bind_text(statement.get(), 2, value.data(), value.size(), SQLITE_STATIC);
+    }
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int{c}) : std::string{c};
+    return uri;
+}
+
+// A garbled table definition shows as a plain error.
+bool isDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+}  // namespace
+
+void SettingsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
+    if (isDamage(load())) setAside();
+}
+
+int SettingsFile::load() {
+    // Where nothing can be written, the file is read without locks, and without its log if it has none.
+    const bool hasLog = FileUtils::getInstance()->isFileExist(path + "-wal");
+    int result = SQLITE_OK;
+    for (const char* options : {"mode=rwc", hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1"}) {
+        result = connect(options);
+        if (result == SQLITE_OK) result = read();
+        if (result == SQLITE_OK) break;
+
+        // A file that could not be read must not be written either.
+        error = path + ": " + sqlite3_errstr(result);
+        database.reset();
+        values.clear();
+        revision = 0;
+        if (isDamage(result)) break;
+    }
+    return result;
+}
+
+int SettingsFile::connect(const std::string& options) {
+    sqlite3* opened = nullptr;
+    const std::string uri = fileUri(path) + '?' + options;
+    const int result =
+        sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    if (result != SQLITE_OK) return result;
+
+    // Closing would fold the log into the file, which must not happen to a damaged one.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Exclusive locking needs no shared-memory file, which a full disk has no room for.
+    return sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                        nullptr);
+}
+
+int SettingsFile::read() {
+    sqlite3* const db = database.get();
+    const Statement check = prepare(db, "PRAGMA integrity_check(1)");
+    if (!nextRow(check)) return sqlite3_errcode(db);
+    if (column(check, 0) != "ok") return SQLITE_CORRUPT;
+
+    const Statement version = prepare(db, "PRAGMA user_version");
+    if (!nextRow(version)) return sqlite3_errcode(db);
+    revision = sqlite3_column_int(version.get(), 0);
+
+    if (revision != 0) {
+        const Statement rows = prepare(db, "SELECT key, value FROM settings");
+        while (nextRow(rows)) values[column(rows, 0)] = column(rows, 1);
+        if (sqlite3_errcode(db) != SQLITE_DONE) return sqlite3_errcode(db);
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return SQLITE_OK;
+}
+
+void SettingsFile::setAside() {
+    damaged = true;
+    const auto aside = FileUtils::setAside(path);
+    logError("{} is damaged and {}", path, aside ? "was moved to " + *aside : "cannot be moved aside");
+    if (!aside) return;
+    std::rename((path + "-wal").c_str(), (*aside + "-wal").c_str());
+    load();
+}
+
+bool SettingsFile::run(const std::string& sql) {
+    return sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SettingsFile::write(const Values& newValues, int newRevision) {
+    if (!database) return false;
+
+    const char* const begin = revision != 0 ? "BEGIN"
+                                            : "PRAGMA journal_mode = WAL; BEGIN; CREATE TABLE IF NOT EXISTS settings "
+                                              "(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+    if (!run(begin) || !writeDifferences(newValues) ||
+        !run(fmt::format("PRAGMA user_version = {}; COMMIT", newRevision))) {
+        error = path + ": " + sqlite3_errmsg(database.get());
+        run("ROLLBACK");
+        return false;
+    }
+    values = newValues;
+    revision = newRevision;
+    return true;
+}
+
+bool SettingsFile::writeDifferences(const Values& newValues) {
+    const Statement replace = prepare(database.get(), "REPLACE INTO settings VALUES (?, ?)");
+    for (const auto& [key, value] : newValues) {
+        const auto held = values.find(key);
+        if ((held == values.end() || held->second != value) && !runWith(replace, key, value)) return false;
+    }
+    const Statement remove = prepare(database.get(), "DELETE FROM settings WHERE key = ?");
+    for (const auto& [key, value] : values) {
+        if (!newValues.contains(key) && !runWith(remove, key)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
