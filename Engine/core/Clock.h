@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The wall clock that the whole game reads. It follows the system's until someone sets it; from then on it moves only
+// by advance(), which makes a replay exact.
+class Clock {
+public:
+    // Since 1970.
+    static std::int64_t nowMillis();
+    static std::int64_t nowSeconds() { return nowMillis() / 1000; }
+
+    static void set(std::int64_t unixSeconds);
+    static void advance(double seconds);
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+// All chance in the game comes from here, so that one seed replays one game. Unless seeded, every run differs.
+class Random {
+public:
+    static void seed(unsigned value);
+
+    // Uniform, with both ends included. The ends may come in either order.
+    static int between(int low, int high);
+    static float real(float low, float high);
+};
+
+}  // namespace engine
