@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The longest side that a picture may have. It also keeps a damaged header from asking for gigabytes.
+constexpr int kMaxImageSide = 8192;
+
+// Four bytes a pixel (red, green, blue, alpha), rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bytes;
+
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), bytes(size_t{4} * width * height) {}
+
+    uint8_t* at(int x, int y) { return bytes.data() + (size_t{4} * width * y + size_t{4} * x); }
+    const uint8_t* at(int x, int y) const { return bytes.data() + (size_t{4} * width * y + size_t{4} * x); }
+
+    void premultiply();
+    void unpremultiply();
+    void flipRows();
+};
+
+// PNG and JPEG, to and from straight alpha. Damaged or truncated data gives nothing.
+namespace codec {
+
+bool isJpeg(std::string_view data);
+std::optional<Bitmap> decode(std::string_view data);
+std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha);
+std::optional<std::string> encodeJpeg(const Bitmap& bitmap);
+
+}  // namespace codec
+}  // namespace engine
