@@ -1,0 +1,67 @@
+// The process's life. The game derives its delegate from Application and constructs one. The host then calls
+// configure() and run(); tools and tests call configure(), launch() and step() by themselves.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/platform/LaunchOptions.h"
+
+namespace engine {
+
+class GLView;
+class Image;
+class InputTranslator;
+
+enum class TargetPlatform { Linux = 1, IPad = 5 };
+
+class Application {
+public:
+    // The delegate that was constructed last, or null.
+    static Application* getInstance();
+    Application();
+    virtual ~Application();
+
+    // Sets the asset and data folders and opens the settings. False, with a line in the log, if another process has
+    // the data folder. It needs no delegate.
+    static bool configure(const LaunchOptions& options);
+    static const LaunchOptions& getOptions();
+    // The options' language, or else the locale's, in two letters.
+    static std::string getCurrentLanguageCode();
+    static TargetPlatform getTargetPlatform() { return TargetPlatform::Linux; }
+
+    // Launches, runs frames until the window is closed or quit() is called, and shuts down. Gives the exit status.
+    int run();
+    // Any thread may call it.
+    static void quit();
+    static bool isQuitting();
+
+    // Runs the delegate's start-up. False if that fails or opens no view.
+    bool launch();
+    // One frame, from the work that was posted to the settings commit, but without the window's input. Render
+    // textures work whether or not the screen is drawn.
+    void step(float dt, bool drawScreen);
+    // Draws the screen as things stand, without moving time, and gives its pixels.
+    Image* captureScreen();
+    // Takes down the scene, saves, and closes the sound device and the view.
+    void shutDown();
+
+    // The shortest time between two frames of run().
+    void setAnimationInterval(float seconds) { animationInterval = seconds; }
+    float getAnimationInterval() const { return animationInterval; }
+
+    // The delegate's callbacks, in the order in which they first come.
+    virtual void initGLContextAttrs() {}
+    // Must see to the view, with GLView::create(name, getOptions()).
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+
+private:
+    // Waits for as long as the window is hidden. True if it was.
+    bool pumpEvents(InputTranslator& input);
+
+    float animationInterval = 1.f / 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Engine/core/Geometry.h"
+#include "Engine/platform/LaunchOptions.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Image;
+class Renderer;
+struct RenderTarget;
+
+// Bits a pixel.
+struct GLContextAttrs {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+// The process's one window, or its stand-in off screen, with the GL context.
+class GLView {
+public:
+    // Counts for a view that is created afterwards.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    // Gives the view, which it opens if there is none. Null, with one clear line in the log, if it cannot.
+    static GLView* create(const std::string& name, const LaunchOptions& options);
+    // Null while there is none.
+    static GLView* getInstance();
+    static void close();
+
+    // In pixels, as it was opened.
+    Size getFrameSize() const { return frameSize; }
+    // Makes a world of this size fill the frame, cropped equally on both sides where the shapes differ, and tells the
+    // director what is visible. When the window later takes another shape, the same picture is letterboxed.
+    void setDesignResolutionSize(Size size);
+    Size getDesignResolutionSize() const { return designSize; }
+
+    void setIcon(const std::string& file);
+
+    // A point of the window, given as shares of its width and height from the top left, in the world.
+    Vec2 toWorld(Vec2 share) const;
+    // The window's size in the units of its mouse events.
+    Size getWindowSize() const;
+
+    // Draws a picture on black, and then shows it.
+    void render(const std::function<void(Renderer&)>& draw);
+    void present();
+    // What was rendered last, without the letterbox. A window keeps it only until it is presented.
+    Image* readPixels();
+
+private:
+    bool open(const std::string& title, const LaunchOptions& options);
+    Size getPixelSize() const;
+    RenderTarget getTarget() const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    Size frameSize;
+    Size designSize;
+    Size visibleSize;
+};
+
+}  // namespace engine

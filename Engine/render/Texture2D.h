@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Ref.h"
+#include "Engine/render/image/Coverage.h"
+#include "Engine/render/image/ImageCodec.h"
+
+namespace engine {
+
+class Image;
+
+// A picture ready to be drawn: premultiplied, one pixel a point, clamped at its edges. It reaches OpenGL when it is
+// first drawn. Files come through the TextureCache.
+class Texture2D : public Ref {
+public:
+    // Null for a null image.
+    static Texture2D* createWithImage(const Image* image);
+
+    explicit Texture2D(Bitmap premultipliedPixels, std::string fileName = {});
+    // A texture to be drawn into. Its rows run bottom-up.
+    Texture2D(int width, int height);
+    ~Texture2D() override;
+
+    // The memory of all textures alive, cached or not.
+    static std::size_t getLiveBytes();
+
+    int getPixelsWide() const { return width; }
+    int getPixelsHigh() const { return height; }
+    Size getContentSize() const { return Size(width, height); }
+    Rect getRect() const { return {{}, getContentSize()}; }
+    std::size_t getBytes() const { return std::size_t{4} * width * height; }
+    // The name by which it was first asked for; empty if it came from no file.
+    const std::string& getFileName() const { return fileName; }
+    const Coverage& getCoverage() const { return coverage; }
+
+    // Linear filtering, which is the default, or point sampling.
+    void setAntiAliased(bool value) { antiAliased = value; }
+    bool isAntiAliased() const { return antiAliased; }
+
+    // Binds it to the active texture unit and gives its GL name.
+    unsigned bind();
+
+private:
+    int width;
+    int height;
+    std::string fileName;
+    Coverage coverage;
+    Bitmap pixelsToUpload;
+    unsigned name = 0;
+    bool antiAliased = true;
+    std::optional<bool> antiAliasedInGL;
+};
+
+}  // namespace engine

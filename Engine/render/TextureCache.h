@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "Engine/render/Texture2D.h"
+
+namespace engine {
+
+// Loads each picture file once. Files are given by asset name or by full path.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Null if the file is missing or damaged.
+    Texture2D* addImage(const std::string& file);
+
+    // Whoever still holds a removed texture keeps it; the next addImage() reads the file again.
+    void removeTextureForKey(const std::string& file);
+    void removeAllTextures() { textures.clear(); }
+    // Removes those that nothing else holds.
+    void removeUnusedTextures();
+
+    std::size_t getBytes() const;
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures;
+};
+
+}  // namespace engine
