@@ -9,12 +9,18 @@ from tree import Output, run
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 RATE = "44100"
-PEAK_DB = "-3"
+PEAK_DB = "-7"
+TRIM_QUIET_END = "reverse silence 1 0.01 -50d fade 0.02 reverse".split()
+
+
+def option(text, key, default=None):
+    """The value of a comment such as "% peak: -9"."""
+    found = re.search(rf"^[%#] *{key}: *(.*\S)", text, re.MULTILINE)
+    return found[1] if found else default
 
 
 def output_name(text, name):
-    chosen = re.search(r"^[%#] *file: *(\S+)", text, re.MULTILINE)
-    return chosen[1] if chosen else f"sounds/{name.with_suffix('.mp3')}"
+    return option(text, "file", f"sounds/{name.with_suffix('.mp3')}")
 
 
 def plan_score(source, name):
@@ -32,7 +38,7 @@ def play_score(score):
         Path(folder, "score.abc").write_text(score, "utf-8")
         run("abc2midi", "score.abc", "-o", "score.mid", cwd=folder)
         run("fluidsynth", "-niq", "-r", RATE, "-F", "score.wav", SOUND_FONT, "score.mid", cwd=folder)
-        return encode(folder, ["score.wav"])
+        return encode(folder, ["score.wav"], score)
 
 
 def play_effect(recipe):
@@ -42,11 +48,20 @@ def play_effect(recipe):
     with tempfile.TemporaryDirectory() as folder:
         for layer, chain in zip(layers, chains):
             run("sox", "-R", "-r", RATE, "-c", "1", "-n", layer, *chain, cwd=folder)
-        return encode(folder, layers)
+        return encode(folder, layers, recipe)
 
 
-def encode(folder, layers):
-    mix = ["-m"] if len(layers) > 1 else []
-    run("sox", "-R", *mix, *layers, "-b", "16", "mix.wav", "gain", "-n", PEAK_DB, cwd=folder)
-    run("lame", "--quiet", "-V", "4", "mix.wav", "mix.mp3", cwd=folder)
-    return Path(folder, "mix.mp3").read_bytes()
+def encode(folder, layers, source):
+    def sox(*arguments):
+        run("sox", "-R", *arguments, cwd=folder)
+
+    sox(*(["-m"] if len(layers) > 1 else []), *layers, "-b", "32", "mix.wav", "gain", "-n", "-1")
+    if loop := option(source, "loop"):
+        # What rings on past the end is heard at the beginning, so the join has no seam.
+        sox("mix.wav", "tail.wav", "pad", "0", loop, "trim", loop)
+        sox("-m", "mix.wav", "tail.wav", "cut.wav", "pad", "0", loop, "trim", "0", loop)
+    else:
+        sox("mix.wav", "cut.wav", *TRIM_QUIET_END)
+    sox("cut.wav", "-b", "16", "out.wav", "gain", "-n", option(source, "peak", PEAK_DB))
+    run("lame", "--quiet", "-V", "4", "out.wav", "out.mp3", cwd=folder)
+    return Path(folder, "out.mp3").read_bytes()
