@@ -1,7 +1,7 @@
 #pragma once
 
-/// Base of the managers that exist once a process. The first `getInstance` builds the manager,
-/// which is when it reads its tables and saved state.
+// Base of the managers that exist once a process. The first `getInstance` builds the manager,
+// which is when it reads its tables and saved state.
 template <class T>
 class SingleTon {
 public:

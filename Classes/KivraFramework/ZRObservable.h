@@ -5,8 +5,8 @@
 
 class ZRObserver;
 
-/// A subject that tells its observers of a change. Observers of several subjects tell them apart
-/// by their tags.
+// A subject that tells its observers of a change. Observers of several subjects tell them apart
+// by their tags.
 class ZRObservable {
 public:
     virtual ~ZRObservable() = default;
@@ -15,7 +15,7 @@ public:
     void detach(ZRObserver* observer) { observers.erase(observer); }
     void detachAll() { observers.clear(); }
 
-    /// Updates every observer, in address order. Observers may attach and detach meanwhile.
+    // Updates every observer, in address order. Observers may attach and detach meanwhile.
     void notify(void* data);
 
     void cleanDirty() { dirty = false; }

@@ -2,11 +2,11 @@
 
 class ZRObservable;
 
-/// Attaches itself to a subject while it is on stage, and must detach before it dies.
+// Attaches itself to a subject while it is on stage, and must detach before it dies.
 class ZRObserver {
 public:
     virtual ~ZRObserver() = default;
 
-    /// The type of `data` is the subject's business; it is valid only during the call.
+    // The type of `data` is the subject's business; it is valid only during the call.
     virtual void update(ZRObservable* subject, void* data) = 0;
 };

@@ -1,6 +1,7 @@
 #include "Classes/KivraFramework/Util/StringHelper.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -56,6 +57,13 @@ int StringHelper::toInt(const std::string& text) {
 }
 
 int64_t StringHelper::toInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+float StringHelper::toFloat(std::string text) {
+    trim(text);
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 std::string StringHelper::fillBlank(std::string text, int number) {
     const size_t blank = text.find('_');
