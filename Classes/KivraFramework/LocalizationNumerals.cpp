@@ -15,7 +15,8 @@ constexpr struct {
     const char* name;
     int value;
     bool sectionUnit;
-} chnValuePair[] = {{"十", 10, false}, {"百", 100, false}, {"千", 1000, false}, {"万", 10000, true}, {"亿", 100000000, true}};
+} chnValuePair[] = {
+    {"十", 10, false}, {"百", 100, false}, {"千", 1000, false}, {"万", 10000, true}, {"亿", 100000000, true}};
 
 constexpr unsigned kSection = 10000;
 // Every numeral takes this many bytes of UTF-8.

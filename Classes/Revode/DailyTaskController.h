@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Classes/KivraFramework/ConfigTable.h"
+#include "Classes/KivraFramework/SingleTon.h"
+#include "Classes/KivraFramework/ZRObservable.h"
+#include "Classes/Revode/DailyData.h"
+#include "Classes/Revode/TaskData.h"
+#include "Classes/Revode/TaskResult.h"
+
+// The game's day. It hands the day's orders to customers one by one, matches served cakes against them, and ends the
+// day when the last customer has paid. Observers hear of each new day, with a pointer to its number.
+//
+// Only the day's number is saved, so a restart begins that day again.
+class DailyTaskController : public SingleTon<DailyTaskController>, public ZRObservable {
+public:
+    static constexpr int kSubjectTag = 200;
+
+    int getDayCount() const { return dayCount; }
+    // The last row serves every later day. Null only if the table lacks the row.
+    DailyData* getDataOfCurrentDay() const;
+    const std::vector<engine::RefPtr<TaskData>>& getDayOrders() const { return dayOrders; }
+
+    // Does nothing while a day is under way.
+    void start();
+    // No customer comes while paused.
+    void pause() { isPaused = true; }
+    void resume() { isPaused = false; }
+
+    // Appraises the cake against the order that the player has accepted.
+    void checkTaskResult(std::unique_ptr<TaskResult> served);
+    // A customer has paid.
+    void onTaskCompleteCallBack(int customerKind);
+    void setDailyTaskCompleteCallBack(std::function<void()> callback) {
+        dailyTaskCompleteCallBack = std::move(callback);
+    }
+    // Moves on to the next day, which then waits for start().
+    void updateDayCount();
+
+private:
+    friend class SingleTon<DailyTaskController>;
+    DailyTaskController();
+
+    void loadTaskConfig();
+    void loadDailyConfig();
+    void loadDailyTask();
+    const TaskData* randomTaskFromUnlocked(int day) const;
+    void update(float);
+    void stopTicking();
+
+    ConfigTable<TaskData> taskConfigs;
+    ConfigTable<DailyData> dailyConfigs;
+    std::vector<engine::RefPtr<TaskData>> dayOrders;
+    // How many of the day's orders have been handed out, and how many paid for.
+    std::size_t taskIndex = 0;
+    std::size_t completedCount = 0;
+    int dayCount;
+    bool isRunning = false;
+    bool isPaused = false;
+    // A yielding order is out.
+    bool isWaiting = false;
+    std::function<void()> dailyTaskCompleteCallBack;
+};
