@@ -1,0 +1,171 @@
+#include "Engine/platform/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "Engine/audio/AudioEngine.h"
+#include "Engine/core/Immortal.h"
+#include "Engine/core/Log.h"
+#include "Engine/platform/GLView.h"
+#include "Engine/platform/InputTranslator.h"
+#include "Engine/scene/Director.h"
+#include "Engine/storage/FileUtils.h"
+#include "Engine/storage/Settings.h"
+
+namespace engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+// How soon a hidden window notices a quit() from another thread.
+constexpr int kHiddenWaitMillis = 250;
+
+Application* current = nullptr;
+std::atomic<bool> quitting = false;
+
+void drawScene(Renderer& renderer) { Director::getInstance()->draw(renderer); }
+
+// Follows the events that hide and show the window.
+bool isHiddenAfter(const SDL_Event& event, bool hidden) {
+    if (event.type != SDL_WINDOWEVENT) return hidden;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return false;
+        default: return hidden;
+    }
+}
+
+}  // namespace
+
+Application* Application::getInstance() { return current; }
+
+Application::Application() {
+    current = this;
+    quitting = false;
+}
+
+Application::~Application() {
+    if (current == this) current = nullptr;
+}
+
+bool Application::configure(const LaunchOptions& options) {
+    immortal<LaunchOptions>() = options;
+    FileUtils* files = FileUtils::getInstance();
+    if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
+    if (options.dataDir.empty()) return true;
+    files->setWritablePath(options.dataDir);
+    if (Settings::getInstance()->open(files->getWritablePath())) return true;
+    logError("The game is already running with the data folder {}", options.dataDir);
+    return false;
+}
+
+const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }
+
+std::string Application::getCurrentLanguageCode() {
+    if (!getOptions().language.empty()) return getOptions().language;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale = value;
+        const std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+        return code.size() == 2 ? code : "en";
+    }
+    return "en";
+}
+
+void Application::quit() { quitting = true; }
+
+bool Application::isQuitting() { return quitting; }
+
+bool Application::launch() {
+    if (!getOptions().windowless) AudioEngine::getInstance()->openDevice();
+    initGLContextAttrs();
+    if (!applicationDidFinishLaunching() || !GLView::getInstance()) return false;
+    if (!getOptions().icon.empty()) GLView::getInstance()->setIcon(getOptions().icon);
+    return true;
+}
+
+void Application::step(float dt, bool drawScreen) {
+    Director::getInstance()->update(dt);
+    if (drawScreen) {
+        GLView::getInstance()->render(drawScene);
+        GLView::getInstance()->present();
+    }
+    drainAutoreleasePool();
+    Settings::getInstance()->commit();
+}
+
+Image* Application::captureScreen() {
+    GLView::getInstance()->render(drawScene);
+    return GLView::getInstance()->readPixels();
+}
+
+int Application::run() {
+    if (!launch()) {
+        shutDown();
+        return EXIT_FAILURE;
+    }
+    InputTranslator input(*GLView::getInstance(), *Director::getInstance()->getEventDispatcher());
+    const auto interval = std::chrono::duration_cast<Stopwatch::duration>(Seconds(animationInterval));
+    Stopwatch::time_point due = Stopwatch::now();
+    Stopwatch::time_point lastFrame = due - interval;
+    while (true) {
+        const bool wasHidden = pumpEvents(input);
+        if (quitting) break;
+        const Stopwatch::time_point now = Stopwatch::now();
+        const float elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
+        step(wasHidden ? animationInterval : std::min(elapsed, kLongestFrame), true);
+
+        // A late frame is not made up for.
+        due = std::max(due + interval, Stopwatch::now());
+        std::this_thread::sleep_until(due);
+    }
+    shutDown();
+    return EXIT_SUCCESS;
+}
+
+bool Application::pumpEvents(InputTranslator& input) {
+    bool hidden = false;
+    bool wasHidden = false;
+    while (!quitting) {
+        SDL_Event event;
+        if (!(hidden ? SDL_WaitEventTimeout(&event, kHiddenWaitMillis) : SDL_PollEvent(&event))) {
+            if (hidden) continue;
+            break;
+        }
+        if (event.type == SDL_QUIT) quit();
+        if (isHiddenAfter(event, hidden) == hidden) {
+            if (!hidden) input.handle(event);
+        } else if (std::exchange(hidden, !hidden)) {
+            applicationWillEnterForeground();
+        } else {
+            wasHidden = true;
+            input.cancelAll();
+            applicationDidEnterBackground();
+            Settings::getInstance()->commit();
+        }
+    }
+    input.flushMoves();
+    return wasHidden;
+}
+
+void Application::shutDown() {
+    Director::getInstance()->end();
+    Settings::getInstance()->commit();
+    Settings::getInstance()->close();
+    AudioEngine::getInstance()->closeDevice();
+    GLView::close();
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "Engine/render/Image.h"
+
+#include <strings.h>
+
+#include "Engine/core/Log.h"
+#include "Engine/storage/FileUtils.h"
+
+namespace engine {
+namespace {
+
+std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& name) {
+    std::optional<Bitmap> bitmap = codec::decode(bytes);
+    if (!bitmap) logError("{}: not a whole PNG or JPEG picture", name);
+    return bitmap;
+}
+
+bool hasJpegName(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    return dot != path.npos && (strcasecmp(&path[dot], ".jpg") == 0 || strcasecmp(&path[dot], ".jpeg") == 0);
+}
+
+}  // namespace
+
+std::optional<Bitmap> loadBitmap(const std::string& file) {
+    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
+    return bytes ? decodeOrLog(*bytes, file) : std::nullopt;
+}
+
+Image* Image::createWithFile(const std::string& file) {
+    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
+    return bytes ? createWithData(*bytes, file) : nullptr;
+}
+
+Image* Image::createWithData(std::string_view bytes, const std::string& nameForLog) {
+    std::optional<Bitmap> bitmap = decodeOrLog(bytes, nameForLog);
+    return bitmap ? construct<Image>(std::move(*bitmap), codec::isJpeg(bytes)) : nullptr;
+}
+
+Color4B Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return {};
+    const std::uint8_t* pixel = bitmap.at(x, y);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+bool Image::saveToFile(const std::string& path, bool toRGB) const {
+    const auto bytes = hasJpegName(path) ? codec::encodeJpeg(bitmap) : codec::encodePng(bitmap, !toRGB);
+    if (!bytes) logError("{}: the picture cannot be encoded", path);
+    return bytes && FileUtils::writeFile(path, *bytes);
+}
+
+}  // namespace engine

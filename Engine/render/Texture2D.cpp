@@ -1,0 +1,60 @@
+#include "Engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include "Engine/render/Image.h"
+#include "Engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+std::size_t liveBytes = 0;
+
+}  // namespace
+
+Texture2D* Texture2D::createWithImage(const Image* image) {
+    if (!image) return nullptr;
+    Bitmap pixels = image->getBitmap();
+    pixels.premultiply();
+    return construct<Texture2D>(std::move(pixels));
+}
+
+Texture2D::Texture2D(Bitmap premultipliedPixels, std::string fileName)
+    : width(premultipliedPixels.width),
+      height(premultipliedPixels.height),
+      fileName(std::move(fileName)),
+      coverage(Coverage::of(premultipliedPixels)),
+      pixelsToUpload(std::move(premultipliedPixels)) {
+    liveBytes += getBytes();
+}
+
+Texture2D::Texture2D(int width, int height) : width(width), height(height), coverage(Coverage::whole(getContentSize())) {
+    liveBytes += getBytes();
+}
+
+Texture2D::~Texture2D() {
+    liveBytes -= getBytes();
+    if (name && Renderer::isAvailable()) glDeleteTextures(1, &name);
+}
+
+std::size_t Texture2D::getLiveBytes() { return liveBytes; }
+
+unsigned Texture2D::bind() {
+    const bool isNew = name == 0;
+    if (isNew) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (isNew) {
+        const Bitmap pixels = std::exchange(pixelsToUpload, {});
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.bytes.empty() ? nullptr : pixels.bytes.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (std::exchange(antiAliasedInGL, antiAliased) != antiAliased) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, antiAliased ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, antiAliased ? GL_LINEAR : GL_NEAREST);
+    }
+    return name;
+}
+
+}  // namespace engine
