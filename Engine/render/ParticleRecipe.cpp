@@ -34,7 +34,8 @@ bool read(const Value& value, std::vector<Color3B>& colors) {
     for (std::string word; words >> word;) {
         unsigned rgb = 0;
         const char* end = word.data() + word.size();
-        if (word.size() != kLength || word[0] != '#' || std::from_chars(&word[1], end, rgb, 16).ptr != end) return false;
+        if (word.size() != kLength || word[0] != '#' || std::from_chars(&word[1], end, rgb, 16).ptr != end)
+            return false;
         colors.push_back({std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)});
     }
     return !colors.empty();

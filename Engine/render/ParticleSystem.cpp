@@ -76,9 +76,9 @@ void ParticleSystem::draw(Renderer& renderer, const Mat4& toWorld) {
 
         Mat4 fromBirthplace = toWorld;
         fromBirthplace[3] = {particle.birthplace.x, particle.birthplace.y, 0, 1};
-        renderer.drawPicture(material, source, centred,
-                             {own.r * tint.r, own.g * tint.g, own.b * tint.b, opacity * tint.a},
-                             fromBirthplace * makeTransform(particle.offset, {particle.turn, particle.turn}, {scale, scale}));
+        renderer.drawPicture(
+            material, source, centred, {own.r * tint.r, own.g * tint.g, own.b * tint.b, opacity * tint.a},
+            fromBirthplace * makeTransform(particle.offset, {particle.turn, particle.turn}, {scale, scale}));
     }
 }
 

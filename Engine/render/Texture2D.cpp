@@ -28,7 +28,8 @@ Texture2D::Texture2D(Bitmap premultipliedPixels, std::string fileName)
     liveBytes += getBytes();
 }
 
-Texture2D::Texture2D(int width, int height) : width(width), height(height), coverage(Coverage::whole(getContentSize())) {
+Texture2D::Texture2D(int width, int height)
+    : width(width), height(height), coverage(Coverage::whole(getContentSize())) {
     liveBytes += getBytes();
 }
 

@@ -20,7 +20,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
-    std::erase_if(textures, [&](const auto& entry) { return entry.first == file || entry.second->getFileName() == file; });
+    std::erase_if(textures,
+                  [&](const auto& entry) { return entry.first == file || entry.second->getFileName() == file; });
 }
 
 void TextureCache::removeUnusedTextures() {

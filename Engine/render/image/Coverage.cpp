@@ -106,7 +106,8 @@ Coverage Coverage::of(const Bitmap& bitmap) {
 
     Coverage coverage;
     coverage.solid = findSolid(bitmap);
-    if (coverage.solid.size == Size(bitmap.width, bitmap.height)) return {coverage.solid, {coverage.solid}, coverage.solid};
+    if (coverage.solid.size == Size(bitmap.width, bitmap.height))
+        return {coverage.solid, {coverage.solid}, coverage.solid};
 
     for (int y = top; y < bottom; y += kPatchHeight) {
         addPatches(bitmap, y, std::min(y + kPatchHeight, bottom), coverage.patches);

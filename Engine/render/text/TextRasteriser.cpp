@@ -36,7 +36,9 @@ void stamp(Bitmap& bitmap, const GlyphMask& mask, int penX, int baseline, Color4
 TextPicture rasteriseText(const TextLayout& layout, const TextStyle& style, float scale) {
     const float size = layout.fontSize * scale;
     const int margin = std::ceil(style.outline * scale + size * kOverhang);
-    const auto side = [&](float points) { return std::min<float>(std::ceil(points * scale) + 2 * margin, kMaxImageSide); };
+    const auto side = [&](float points) {
+        return std::min<float>(std::ceil(points * scale) + 2 * margin, kMaxImageSide);
+    };
     Bitmap pixels(side(layout.width), side(layout.height));
 
     const auto paint = [&](Color4B color, float outline) {
