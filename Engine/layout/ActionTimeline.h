@@ -22,6 +22,8 @@ struct FrameEvent {
 // A callback may do anything: play another animation, replace itself, or remove the layout.
 class ActionTimeline : public Action {
 public:
+    static constexpr double kFramesPerSecond = 60;
+
     explicit ActionTimeline(LayoutInstance* layout);
     ~ActionTimeline() override;
 
@@ -53,7 +55,7 @@ public:
 
 private:
     void show(double frame);
-    void leaveAnimation();
+    void begin(int first, int last, bool loop);
     bool reportEventsUpTo(double frame);
 
     RefPtr<LayoutInstance> layout;

@@ -13,7 +13,7 @@ public:
     // Keeps the content size. An empty name or a missing file shows nothing.
     void setImage(const std::string& file);
     Size getImageSize() const { return getSpriteFrame().rect.size; }
-    // The size of a corner. A new image starts with square corners as large as it allows.
+    // The size of a corner. An image of a new size starts with square corners as large as it allows.
     void setInset(Vec2 corner);
 };
 

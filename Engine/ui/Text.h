@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/render/text/TextLayout.h"
+#include "Engine/render/text/TextStyle.h"
 #include "Engine/ui/Widget.h"
 
 namespace engine {

@@ -1,0 +1,84 @@
+#include "Engine/ui/ReportingScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/action/Actions.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kDragThreshold = 8;
+constexpr float kAnimationSeconds = 0.25f;
+// Speeds are in points a frame.
+constexpr float kTopSpeed = 45;
+constexpr float kStopSpeed = 2;
+constexpr float kFriction = 0.9f;
+const char* const kSlowKey = "ReportingScrollView::slow";
+
+}  // namespace
+
+bool ReportingScrollView::init(Size viewSize) {
+    setContentSize(viewSize);
+    setClippingEnabled(true);
+    setTouchEnabled(true);
+    container = Node::create();
+    addChild(container);
+    return true;
+}
+
+void ReportingScrollView::setContentOffset(Vec2 offset, bool animated) {
+    if (!animated) {
+        container->setPosition(offset);
+        return report(&ScrollViewDelegate::scrollViewDidScroll);
+    }
+    const auto step = [this, way = offset - getContentOffset(), done = 0.f](float share) mutable {
+        setContentOffset(getContentOffset() + way * (share - std::exchange(done, share)));
+    };
+    container->runAction(act::then(act::eased(act::tween(kAnimationSeconds, step), ease::sineOut),
+                                   [this] { report(&ScrollViewDelegate::scrollViewAnimatedScrollEnd); }));
+}
+
+void ReportingScrollView::onTouch(TouchEventType type, Touch* touch) {
+    if (type == TouchEventType::Began) {
+        speed = 0;
+        unschedule(kSlowKey);
+        // A resting finger makes no moves, so its speed has to fade by itself.
+        schedule([this](float) { speed *= kFriction; }, 0, kSlowKey);
+    } else if (type == TouchEventType::Moved) {
+        dragging |= std::abs(touch->getLocation().x - touch->getStartLocation().x) > kDragThreshold;
+        if (!dragging) return;
+        const float dx = convertToNodeSpace(touch->getLocation()).x - convertToNodeSpace(touch->getPreviousLocation()).x;
+        speed = std::clamp(dx, -kTopSpeed, kTopSpeed);
+        setContentOffset(getContentOffset() + Vec2(dx, 0));
+    } else {
+        release();
+    }
+}
+
+void ReportingScrollView::release() {
+    unschedule(kSlowKey);
+    if (std::exchange(dragging, false)) {
+        schedule([this](float) { decelerate(); }, 0, kSlowKey);
+    } else {
+        report(&ScrollViewDelegate::scrollViewDeaccelerateEnd);
+    }
+}
+
+void ReportingScrollView::decelerate() {
+    setContentOffset(getContentOffset() + Vec2(speed, 0));
+    speed *= kFriction;
+
+    const Vec2 offset = getContentOffset();
+    const float inside = std::min(std::max(offset.x, getContentSize().width - container->getContentSize().width), 0.f);
+    if (std::abs(speed) > kStopSpeed && inside == offset.x) return;
+    unschedule(kSlowKey);
+    if (inside != offset.x) setContentOffset({inside, offset.y}, true);
+    report(&ScrollViewDelegate::scrollViewDeaccelerateEnd);
+}
+
+void ReportingScrollView::report(void (ScrollViewDelegate::*event)(ReportingScrollView*)) {
+    if (delegate) (delegate->*event)(this);
+}
+
+}  // namespace engine::ui
