@@ -65,6 +65,10 @@ void EventDispatcher::cancelAllTouches() {
     while (!fingers.empty()) touchCancelled(fingers.begin()->first);
 }
 
+void EventDispatcher::endAllTouches() {
+    while (!fingers.empty()) lift(fingers.begin()->first, &TouchListener::onTouchEnded);
+}
+
 void EventDispatcher::lift(int id, Handler handler) {
     auto entry = fingers.extract(id);
     if (!entry) return;

@@ -28,6 +28,8 @@ public:
     void touchEnded(int id, Vec2 point);
     void touchCancelled(int id);
     void cancelAllTouches();
+    // Lifts every finger where it is.
+    void endAllTouches();
 
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);

@@ -45,7 +45,7 @@ void Pose::layOut() {
 void Pose::updatePosition() {
     // Under a parent without a size, a move by a share is one across the screen.
     const Size around = parentSize(node);
-    const Size reach = around.isEmpty() ? Director::getInstance()->getVisibleSize() : around;
+    const Size reach = around == Size() ? Director::getInstance()->getVisibleSize() : around;
     const Vec2 position = home + animated.move.of(reach) + idle.move.of(reach);
     node->setPosition(position + (node->getPosition() - appliedPosition));
     appliedPosition = position;
