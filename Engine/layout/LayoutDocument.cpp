@@ -134,7 +134,8 @@ private:
                 line.report("expected a node and its movement, or an event");
             }
         }
-        for (const auto& entry : animation.tracks) length = std::max(length, wholeFrames(entry.track.keys.back().frame));
+        for (const auto& entry : animation.tracks)
+            length = std::max(length, wholeFrames(entry.track.keys.back().frame));
 
         LineReader header(block);
         animation.last = animation.first + std::max(length, wholeFrames(header.number("length").value_or(0)));

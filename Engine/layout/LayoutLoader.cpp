@@ -108,7 +108,8 @@ Node* LayoutLoader::createNode(const std::string& file) {
     layout->document = document;
     for (const LayoutDocument::NodeEntry& entry : document->nodes) {
         const LineReader line(entry.line);
-        Pose* pose = layout->poses.empty() ? createRoot(line) : createChild(line, layout->poses[entry.parent]->getNode());
+        Pose* pose =
+            layout->poses.empty() ? createRoot(line) : createChild(line, layout->poses[entry.parent]->getNode());
         layout->poses.emplace_back(pose);
         for (const auto& idle : entry.idles) pose->getNode()->runAction(construct<IdleMotion>(document, idle, pose));
     }

@@ -150,10 +150,10 @@ Node* nestedLayout(LineReader& line) {
 }
 
 constexpr std::pair<std::string_view, Node* (*)(LineReader&)> kTypes[] = {
-    {"node", plainNode}, {"sprite", sprite},       {"slice", slice},         {"panel", panel},   {"button", button},
-    {"text", text},      {"number", number},       {"field", field},         {"bar", bar},       {"slider", slider},
-    {"scroll", scroll},  {"checkbox", checkbox},   {"pages", pages},         {"mask", mask},     {"particles", particles},
-    {"layout", nestedLayout}};
+    {"node", plainNode}, {"sprite", sprite}, {"slice", slice},         {"panel", panel},
+    {"button", button},  {"text", text},     {"number", number},       {"field", field},
+    {"bar", bar},        {"slider", slider}, {"scroll", scroll},       {"checkbox", checkbox},
+    {"pages", pages},    {"mask", mask},     {"particles", particles}, {"layout", nestedLayout}};
 
 }  // namespace
 

@@ -55,9 +55,7 @@ void Pose::set(Source source, Property property, glm::vec4 value, const std::str
     if (!node) return;
     Change& change = source == Source::Idle ? idle : animated;
     switch (property) {
-        case Property::Move:
-            change.move = {{value.x, value.z}, {value.y, value.w}};
-            return updatePosition();
+        case Property::Move: change.move = {{value.x, value.z}, {value.y, value.w}}; return updatePosition();
         case Property::Scale:
             change.scale = {value.x, value.y};
             return node->setScale(writtenScale.x * animated.scale.x * idle.scale.x,
@@ -68,10 +66,8 @@ void Pose::set(Source source, Property property, glm::vec4 value, const std::str
         case Property::Opacity:
             change.opacity = value.x / 255;
             return node->setOpacity(toByte(255 * animated.opacity * idle.opacity));
-        case Property::Color:
-            return node->setColor({toByte(value.x), toByte(value.y), toByte(value.z)});
-        default:
-            return switchTo(property, value.x, text);
+        case Property::Color: return node->setColor({toByte(value.x), toByte(value.y), toByte(value.z)});
+        default: return switchTo(property, value.x, text);
     }
 }
 

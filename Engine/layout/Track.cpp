@@ -17,8 +17,9 @@ constexpr std::pair<std::string_view, Property> kProperties[] = {
 
 ease::Function easingNamed(std::string_view name) {
     constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {
-        {"", "sineInOut"},   {"smooth", "sineInOut"}, {"in", "quadIn"},          {"out", "quadOut"}, {"back", "backOut"},
-        {"windup", "backIn"}, {"bounce", "bounceOut"}, {"elastic", "elasticOut"}, {"hold", "step"}};
+        {"", "sineInOut"},       {"smooth", "sineInOut"},   {"in", "quadIn"},
+        {"out", "quadOut"},      {"back", "backOut"},       {"windup", "backIn"},
+        {"bounce", "bounceOut"}, {"elastic", "elasticOut"}, {"hold", "step"}};
     for (const auto& [shortName, fullName] : kShortNames)
         if (name == shortName) return ease::named(fullName);
     return ease::named(name);
@@ -29,8 +30,7 @@ std::optional<glm::vec4> readValue(Property property, const std::string& text) {
         case Property::Image:
             if (FileUtils::getInstance()->fullPathForFilename(text).empty()) return std::nullopt;
             [[fallthrough]];
-        case Property::Play:
-            return glm::vec4(0);
+        case Property::Play: return glm::vec4(0);
         case Property::Visible:
         case Property::Emit:
             if (text != "yes" && text != "no") return std::nullopt;

@@ -27,6 +27,12 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     return system;
 }
 
+void ParticleSystem::resetSystem() {
+    stopped = false;
+    age = 0;
+    owed = recipe.burst;
+}
+
 void ParticleSystem::update(float dt) {
     const float kept = std::exp(-recipe.drag * dt);
     for (Particle& particle : particles) {

@@ -17,7 +17,11 @@ public:
 
     // Removes the node when it has stopped emitting and its last particle is gone.
     void setAutoRemoveOnFinish(bool value) { removesItself = value; }
-    bool isActive() const { return !recipe.duration || age <= *recipe.duration; }
+    // Stops emitting; the particles that are out live on.
+    void stopSystem() { stopped = true; }
+    // Emits as from the beginning.
+    void resetSystem();
+    bool isActive() const { return !stopped && (!recipe.duration || age <= *recipe.duration); }
     std::size_t getParticleCount() const { return particles.size(); }
     const std::string& getFileName() const { return fileName; }
 
@@ -46,6 +50,7 @@ private:
     float age = 0;
     float owed = 0;
     bool removesItself = false;
+    bool stopped = false;
 };
 
 }  // namespace engine

@@ -32,7 +32,8 @@ void Layout::draw(Renderer& renderer, const Mat4& toWorld) {
     if (fill.a == 0) return;
     const Color4F own = toColor4F(fill);
     const Color4F tint = getDisplayedColor();
-    renderer.fillRect({{}, getContentSize()}, {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a}, toWorld);
+    renderer.fillRect({{}, getContentSize()}, {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a},
+                      toWorld);
 }
 
 }  // namespace engine::ui

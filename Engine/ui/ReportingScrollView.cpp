@@ -48,7 +48,8 @@ void ReportingScrollView::onTouch(TouchEventType type, Touch* touch) {
     } else if (type == TouchEventType::Moved) {
         dragging |= std::abs(touch->getLocation().x - touch->getStartLocation().x) > kDragThreshold;
         if (!dragging) return;
-        const float dx = convertToNodeSpace(touch->getLocation()).x - convertToNodeSpace(touch->getPreviousLocation()).x;
+        const float dx =
+            convertToNodeSpace(touch->getLocation()).x - convertToNodeSpace(touch->getPreviousLocation()).x;
         speed = std::clamp(dx, -kTopSpeed, kTopSpeed);
         setContentOffset(getContentOffset() + Vec2(dx, 0));
     } else {
