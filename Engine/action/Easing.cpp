@@ -43,13 +43,18 @@ Easing in(float rate) {
 Easing out(float rate) { return in(1 / rate); }
 
 Function named(std::string_view name) {
+    constexpr Function hold = [](float t) { return t < 1 ? 0.f : 1.f; };
     static constexpr std::pair<std::string_view, Function> kEasings[] = {
-        {"linear", linear},         {"step", [](float t) { return t < 1 ? 0.f : 1.f; }},
+        {"linear", linear},         {"step", hold},
         {"sineIn", sineIn},         {"sineOut", sineOut},
         {"sineInOut", sineInOut},   {"quadIn", quadIn},
         {"quadOut", quadOut},       {"backIn", backIn},
         {"backOut", backOut},       {"bounceOut", bounceOut},
         {"elasticOut", elasticOut}, {"exponentialOut", exponentialOut},
+        {"smooth", sineInOut},      {"in", quadIn},
+        {"out", quadOut},           {"back", backOut},
+        {"windup", backIn},         {"bounce", bounceOut},
+        {"elastic", elasticOut},    {"hold", hold},
     };
     for (const auto& [known, function] : kEasings)
         if (known == name) return function;

@@ -26,8 +26,8 @@ float exponentialOut(float t);
 Easing in(float rate);
 Easing out(float rate);
 
-// For content files: one of the plain functions above by its name, or "step", which holds until the end. Null for
-// any other name.
+// For content files: one of the plain functions above by its name or by the short one in Content/README.md, or
+// "step", which holds until the end. Null for any other name.
 using Function = float (*)(float);
 Function named(std::string_view name);
 
