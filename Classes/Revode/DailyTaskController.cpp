@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
 #include "Classes/Revode/AppraiseController.h"
 #include "Engine/core/Log.h"
@@ -101,7 +102,7 @@ void DailyTaskController::checkTaskResult(std::unique_ptr<TaskResult> served) {
 void DailyTaskController::onTaskCompleteCallBack(int) {
     ++completedCount;
     logDebug("------> DailyTaskController task complete {} ", completedCount);
-    // WIRE: BVAnalysis::sendEvent(fmt::format("Day{}_Task{}", dayCount, completedCount), "");
+    BVAnalysis::getInstance()->sendEvent(fmt::format("Day{}_Task{}", dayCount, completedCount), "");
     if (completedCount != dayOrders.size()) return;
 
     stopTicking();
@@ -116,5 +117,5 @@ void DailyTaskController::updateDayCount() {
     Settings::getInstance()->setInt(THIS_DAY_KEY, dayCount);
     dayOrders.clear();
     notify(&dayCount);
-    // WIRE: BVAnalysis::sendEvent("Day", std::to_string(dayCount));
+    BVAnalysis::getInstance()->sendEvent("Day", std::to_string(dayCount));
 }

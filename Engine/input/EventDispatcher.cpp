@@ -21,7 +21,7 @@ void EventDispatcher::collectListeners(Node* node, std::vector<Claim>& found) {
 
 void EventDispatcher::touchBegan(int id, Vec2 point) {
     touchCancelled(id);
-    if (!root) return;
+    if (!root || (!multipleTouch && !fingers.empty())) return;
 
     std::vector<Claim> offers;
     collectListeners(root, offers);

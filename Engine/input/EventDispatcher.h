@@ -31,6 +31,10 @@ public:
     // Lifts every finger where it is.
     void endAllTouches();
 
+    // While this is off, a finger that lands beside another is ignored.
+    void setMultipleTouchEnabled(bool enabled) { multipleTouch = enabled; }
+    bool isMultipleTouchEnabled() const { return multipleTouch; }
+
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 
@@ -61,6 +65,7 @@ private:
 
     WeakRef<Node> root;
     std::map<int, Finger> fingers;
+    bool multipleTouch = true;
     std::vector<KeyboardListener> keyboardListeners;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/Util/StringHelper.h"
 
 namespace fs = std::filesystem;
@@ -60,14 +61,10 @@ std::string FileUtility::getFilePath(const std::string& directory, const std::st
 std::vector<std::string> FileUtility::getFilesNameAtPath(std::string path) {
     constexpr const char* kSharedAssets = "res-normal/";
     if (path.find(kSharedAssets) == std::string::npos) path.insert(0, kSharedAssets);
-    std::string names;  // WIRE: = BVSystemFunction().getJointFilesNameAtPath(path)
+    std::string names = BVSystemFunction().getJointFilesNameAtPath(path);
     return StringHelper::split(names, ",");
 }
 
-int FileUtility::getImgFileCount(const std::string&) {
-    return 0;  // WIRE: BVSystemFunction().listAssetFiles(path)
-}
+int FileUtility::getImgFileCount(const std::string& path) { return BVSystemFunction().listAssetFiles(path); }
 
-std::string FileUtility::getStoragePath() {
-    return {};  // WIRE: BVSystemFunction().getSDCardPath()
-}
+std::string FileUtility::getStoragePath() { return BVSystemFunction().getSDCardPath(); }

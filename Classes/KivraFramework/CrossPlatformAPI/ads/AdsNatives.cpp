@@ -1,0 +1,38 @@
+#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManagerJNI.h"
+
+// The host's three ad classes have the same seven natives. JNI finds each by its name, which only a macro can build.
+#define EXPORT_AD_NATIVES(javaClass)                                                                            \
+    JNIEXPORT jboolean JNICALL Java_##javaClass##_navtiveInit(JNIEnv* env, jobject self) {                      \
+        return BVAdsManagerJNI::getInstance()->init(env, self);                                                 \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsLoaded(JNIEnv*, jobject, jint kind) {                        \
+        BVAdsManagerJNI::getInstance()->onAdsLoaded(kind);                                                      \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsClicked(JNIEnv*, jobject, jint kind) {                       \
+        BVAdsManagerJNI::getInstance()->onAdsClicked(kind);                                                     \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsFailed(JNIEnv* env, jobject, jint kind, jstring message) {   \
+        BVAdsManagerJNI::getInstance()->onAdsLoadFailed(kind, fromJavaString(env, message));                    \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsExpanded(JNIEnv*, jobject, jint kind) {                      \
+        BVAdsManagerJNI::getInstance()->onAdsExpanded(kind);                                                    \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsCollapsed(JNIEnv*, jobject, jint kind) {                     \
+        BVAdsManagerJNI::getInstance()->onAdsCollapsed(kind);                                                   \
+    }                                                                                                           \
+    JNIEXPORT void JNICALL Java_##javaClass##_onAdsRewarded(JNIEnv* env, jobject, jstring name, jint amount,    \
+                                                            jboolean skipped) {                                 \
+        BVAdsManagerJNI::getInstance()->onAdsRewarded(fromJavaString(env, name), amount, skipped != JNI_FALSE); \
+    }
+
+extern "C" {
+
+EXPORT_AD_NATIVES(com_zarnic_ads_AdsManager)
+EXPORT_AD_NATIVES(com_zarnic_ads_store_ZRAdsManager)
+EXPORT_AD_NATIVES(com_zarnic_ads_partner_ZRAdsManager)
+
+JNIEXPORT void JNICALL Java_com_zarnic_ads_partner_ZRAdsManager_onExitCallback(JNIEnv*, jobject, jboolean confirmed) {
+    BVAdsManagerJNI::getInstance()->onExitCallback(confirmed == JNI_TRUE);
+}
+
+}  // extern "C"

@@ -1,0 +1,44 @@
+package com.zarnic.host;
+
+import com.zarnic.host.swing.SwingFrontend;
+import java.io.File;
+import java.util.concurrent.Executors;
+
+/** Starts the game on the desktop. The main thread becomes the game thread. */
+public final class Main {
+    private static final int FAILED = 1;
+    private static final int BAD_USAGE = 2;
+
+    private Main() {}
+
+    public static void main(String[] arguments) {
+        Options options;
+        try {
+            options = new Options(arguments);
+        } catch (IllegalArgumentException error) {
+            System.err.print("cake-shop: " + error.getMessage() + "\n\n" + Options.USAGE);
+            System.exit(BAD_USAGE);
+            return;
+        }
+        if (options.help) {
+            System.out.print(Options.USAGE);
+        } else {
+            System.exit(play(options));
+        }
+    }
+
+    private static int play(Options options) {
+        File assets = new File(System.getProperty("cakeshop.assets"));
+        Folders folders =
+            options.dataFolder == null ? Folders.ofUser(assets) : Folders.under(assets, options.dataFolder);
+
+        NativeGame.load();
+        if (!NativeGame.configure(assets.getPath(), folders.data().getPath(), options.width, options.height,
+                options.fullscreen, options.language)) {
+            return FAILED;
+        }
+        new Host(folders, NativeGame.language(), new SwingFrontend(), Executors.newSingleThreadExecutor())
+            .startServices();
+        return NativeGame.run();
+    }
+}

@@ -1,0 +1,31 @@
+package com.zarnic.host;
+
+/** The game's shared library, apart from the natives of the five services. */
+public final class NativeGame {
+    private NativeGame() {}
+
+    public static void load() {
+        System.loadLibrary("cakeshop");
+    }
+
+    /** Opens the saved game. False, after saying why, if another process is playing it. */
+    static native boolean configure(
+        String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
+
+    /** The configured language, or else the locale's. */
+    static native String language();
+
+    /** Plays until the window closes, and gives the exit status. */
+    static native int run();
+
+    /** Ends run() after the current frame. Any thread may call it. */
+    public static native void quit();
+
+    /** Game thread only. */
+    public static native void setMultipleTouchEnabled(boolean enabled);
+
+    /** Game thread only. */
+    public static native boolean isMultipleTouchEnabled();
+
+    public static native void log(String tag, String message);
+}

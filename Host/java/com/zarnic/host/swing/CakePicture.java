@@ -1,0 +1,75 @@
+package com.zarnic.host.swing;
+
+import java.awt.Color;
+import java.awt.Dimension;
+import java.awt.Graphics;
+import java.awt.Graphics2D;
+import java.awt.Shape;
+import java.awt.geom.Area;
+import java.awt.geom.Ellipse2D;
+import java.awt.geom.Path2D;
+import java.awt.geom.RoundRectangle2D;
+import javax.swing.JComponent;
+
+/** The head of a dialog: a shop awning over a cake with three candles. */
+@SuppressWarnings("serial")
+final class CakePicture extends JComponent {
+    static final int CANDLES = 3;
+
+    private static final int STRIPES = 11;
+    private static final int[] DRIP_LENGTHS = {26, 34, 24, 36, 27, 32};
+
+    private int litCandles = CANDLES;
+
+    CakePicture() {
+        setPreferredSize(new Dimension(0, 168));
+    }
+
+    void setLitCandles(int count) {
+        litCandles = count;
+        repaint();
+    }
+
+    @Override
+    protected void paintComponent(Graphics graphics) {
+        Graphics2D g = Theme.smooth(graphics);
+        float stripe = (float) getWidth() / STRIPES;
+        for (int i = 0; i < STRIPES; ++i) {
+            Shape scallop = new RoundRectangle2D.Float(i * stripe, -stripe, stripe, stripe + 36, stripe, stripe);
+            Theme.outlined(g, scallop, i % 2 == 0 ? Theme.PINK : Color.WHITE);
+        }
+        g.translate(getWidth() / 2, 102);
+        paintCake(g);
+        for (int i = 0; i < CANDLES; ++i) paintCandle(g, (i - 1) * 30, i < litCandles);
+        g.dispose();
+    }
+
+    // The origin is the middle of the cake's top.
+    private static void paintCake(Graphics2D g) {
+        Theme.outlined(g, new RoundRectangle2D.Float(-54, 2, 108, 54, 16, 16), Theme.SPONGE);
+        g.setColor(Theme.CREAM);
+        g.fillRect(-52, 40, 104, 6);
+        Theme.outlined(g, new RoundRectangle2D.Float(-74, 53, 148, 10, 10, 10), Theme.SKY);
+
+        Area icing = new Area(new RoundRectangle2D.Float(-57, 0, 114, 18, 18, 18));
+        for (int i = 0; i < DRIP_LENGTHS.length; ++i) {
+            icing.add(new Area(new RoundRectangle2D.Float(-57 + i * 20, 2, 14, DRIP_LENGTHS[i], 14, 14)));
+        }
+        Theme.outlined(g, icing, Theme.BLUSH);
+        g.setColor(Color.WHITE);
+        g.drawLine(-48, 8, -38, 8);
+        for (int x : new int[] {-21, 9}) Theme.outlined(g, new Ellipse2D.Float(x, -7, 12, 12), Theme.BERRY);
+    }
+
+    private static void paintCandle(Graphics2D g, int x, boolean lit) {
+        Theme.outlined(g, new RoundRectangle2D.Float(x - 5, -26, 10, 30, 6, 6), x == 0 ? Theme.MINT : Theme.SKY);
+        g.drawLine(x, -26, x, -32);
+        if (!lit)
+            return;
+        Path2D flame = new Path2D.Float();
+        flame.moveTo(x, -53);
+        flame.curveTo(x + 12, -40, x + 7, -32, x, -32);
+        flame.curveTo(x - 7, -32, x - 12, -40, x, -53);
+        Theme.outlined(g, flame, Theme.BUTTER);
+    }
+}

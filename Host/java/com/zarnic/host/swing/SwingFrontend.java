@@ -1,0 +1,46 @@
+package com.zarnic.host.swing;
+
+import com.zarnic.host.Frontend;
+import com.zarnic.host.NativeGame;
+import com.zarnic.host.Prompt;
+import java.awt.AWTError;
+import java.awt.EventQueue;
+import java.awt.GraphicsEnvironment;
+import java.util.function.Consumer;
+
+/** Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed. */
+public final class SwingFrontend implements Frontend {
+    private Boolean hasDisplay;
+
+    @Override
+    public void ask(Prompt prompt, Consumer<Boolean> answer) {
+        NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
+        if (hasDisplay()) {
+            EventQueue.invokeLater(() -> Card.open(prompt, new CakePicture(), answer));
+        } else {
+            answer.accept(false);
+        }
+    }
+
+    @Override
+    public void playBreak(Prompt prompt, Consumer<Boolean> answer) {
+        if (hasDisplay()) {
+            EventQueue.invokeLater(() -> ShortBreak.play(prompt, answer));
+        } else {
+            answer.accept(true);
+        }
+    }
+
+    private boolean hasDisplay() {
+        if (hasDisplay == null) {
+            try {
+                hasDisplay = !GraphicsEnvironment.getLocalGraphicsEnvironment().isHeadlessInstance();
+            } catch (AWTError | LinkageError unreachable) {
+                hasDisplay = false;
+            }
+            if (!hasDisplay)
+                NativeGame.log("dialog", "There is no X display, so dialogs only go to the log");
+        }
+        return hasDisplay;
+    }
+}

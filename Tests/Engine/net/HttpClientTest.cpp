@@ -1,0 +1,60 @@
+#include "Engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Tests/Support/HttpServer.h"
+#include "Tests/Support/Stage.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+HttpResponse get(Stage& stage, HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    HttpClient::getInstance()->sendImmediate(request, [&, game = std::this_thread::get_id()](const auto& response) {
+        EXPECT_EQ(std::this_thread::get_id(), game);
+        answer = response;
+    });
+    for (; !answer; std::this_thread::sleep_for(1ms)) stage.frames();
+    return *answer;
+}
+
+TEST(HttpClient, FollowsARedirectAndDeliversTheBytesOnTheGameThread) {
+    Stage stage;
+    HttpServer server;
+    const std::string bytes("a\0\xff", 3);
+    server.serve("/old", "moved", 302, "Location: /new\r\n");
+    server.serve("/new", bytes);
+
+    const HttpResponse response = get(stage, {.url = server.address() + "/old", .tag = "image"});
+    EXPECT_TRUE(response.succeeded);
+    EXPECT_EQ(response.body, bytes);
+    EXPECT_EQ(response.request.tag, "image");
+}
+
+TEST(HttpClient, FailsWithAReasonAndNoBody) {
+    Stage stage;
+    HttpServer server;
+    const TempFolder folder;
+    const std::string localFile = "file://" + folder.write("private", "private");
+    server.serve("/long", std::string(101, 'x'));
+    server.serve("/to-file", "", 302, "Location: " + localFile + "\r\n");
+    server.serve("/loop", "", 302, "Location: /loop\r\n");
+    server.serve("/error", "sorry", 500);
+    server.stall("/stall");
+
+    std::vector<std::string> urls{localFile, ""};
+    for (const char* path : {"/long", "/to-file", "/loop", "/error", "/stall"}) urls.push_back(server.address() + path);
+    for (const std::string& url : urls) {
+        const HttpResponse response = get(stage, {.url = url, .maxBodyBytes = 100, .timeout = 500ms});
+        EXPECT_FALSE(response.succeeded) << url;
+        EXPECT_EQ(response.body, "") << url;
+        EXPECT_NE(response.error, "") << url;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "Engine/storage/FileUtils.h"
+#include "Engine/storage/PropertyList.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(FileUtils, FindsAnAssetByTheCurrentSearchPathsAndNotesWhatIsMissing) {
+    const TempFolder assets;
+    assets.write("en/a.txt", "English");
+    assets.write("zh/a.txt", "Chinese");
+    assets.write("shared/a.txt", "shared");
+    assets.write("shared/csb/b.txt", "layout");
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(assets.path());
+
+    files->setSearchPaths({"en", "shared"});
+    EXPECT_EQ(files->readFile("a.txt"), "English");
+    EXPECT_EQ(files->readFile("zh/a.txt"), "Chinese");
+    EXPECT_FALSE(files->isFileExist("b.txt"));
+    EXPECT_EQ(files->readFile("csb"), std::nullopt);
+
+    files->setSearchPaths({"zh", "shared"});
+    files->addSearchPath("shared/csb");
+    EXPECT_EQ(files->readFile("a.txt"), "Chinese");
+    EXPECT_EQ(files->readFile("b.txt"), "layout");
+    EXPECT_THAT(files->getMissingFiles(), ElementsAre("csb"));
+}
+
+TEST(FileUtils, AFailedWriteKeepsTheOldFile) {
+    const TempFolder folder;
+    const std::string path = folder.write("index", "old");
+    std::filesystem::create_symlink("/dev/full", path + ".writing");
+
+    EXPECT_FALSE(FileUtils::writeFile(path, "new"));
+    EXPECT_EQ(FileUtils::getInstance()->readFile(path), "old");
+    EXPECT_TRUE(FileUtils::writeFile(path, "new"));
+    EXPECT_EQ(FileUtils::getInstance()->readFile(path), "new");
+}
+
+TEST(PropertyList, ReadsBackWhatItWrote) {
+    const TempFolder folder;
+    const Value photo =
+        ValueMap{{"name", "<蛋糕> & \"tea\""}, {"id", 10100}, {"scale", -0.125}, {"new", true}, {"", ""}};
+    const Value root = ValueMap{{"photos", ValueVector{photo, false, ValueVector{}, ValueMap{}}}};
+
+    ASSERT_TRUE(writePropertyList(folder / "list", root));
+    EXPECT_EQ(readPropertyList(folder / "list"), root);
+}
+
+TEST(PropertyList, AMalformedFileGivesNullAndOneLineNamingIt) {
+    std::string deep;
+    for (int i = 0; i < 1000; ++i) deep = "<array>" + deep + "</array>";
+    const std::string cases[] = {"",
+                                 "\xff\xfe\x01",
+                                 "<html/>",
+                                 "<plist><dict><key>a</key><string>b</str",
+                                 "<plist><dict><key>a</key></dict></plist>",
+                                 "<plist><dict><string>a</string><true/></dict></plist>",
+                                 "<plist>" + deep + "</plist>"};
+    const TempFolder folder;
+    for (const std::string& text : cases) {
+        const LogCapture log;
+        EXPECT_TRUE(readPropertyList(folder.write("bad.plist", text)).isNull()) << text;
+        EXPECT_EQ(log.count("bad.plist"), 1) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/android/SystemFunctionManager.h"
+#include "Engine/core/Clock.h"
+#include "Engine/platform/Application.h"
+#include "Engine/render/Image.h"
+#include "Engine/storage/Settings.h"
+#include "Tests/Host/Hosted.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Services : Hosted {
+    BVSystemFunction system;
+    SystemFunctionManager& manager = *SystemFunctionManager::getInstance();
+    ZRPrivacyManager& privacy = *ZRPrivacyManager::getInstance();
+    const RefPtr<Image> picture = Image::create(Bitmap(2, 3));
+};
+
+TEST_F(Services, ConsentIsAskedOnceAndItsCallbackRunsOnce) {
+    int accepted = 0;
+    EXPECT_TRUE(privacy.showLoginPrivacyDialog([&] { accepted += !onGameThread(); }));
+    EXPECT_FALSE(privacy.showLoginPrivacyDialog());
+    EXPECT_THAT(dialogs(), ElementsAre(HasSubstr("nothing is sent")));
+    probes.call("reportConsent");
+    EXPECT_EQ(accepted, 1);
+
+    const JavaHost nextRun(data.path(), "en");
+    EXPECT_FALSE(privacy.showLoginPrivacyDialog());
+}
+
+TEST_F(Services, EachRequestShowsItsDialog) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { privacy.showPrivacyDetail(); }, "no tracking"},
+        {[&] { privacy.showUserProtocolDetail(); }, "free to play"},
+        {[&] { privacy.showKidsPrivacyDetail(); }, "never asks for your name"},
+        {[&] { privacy.showKidsUserProtocolDetail(); }, "Ask a grown-up"},
+        {[&] { system.showPrivacy(); }, "no tracking"},
+        {[&] { system.popAlertDialog("保存成功!", ""); }, "saved"},
+        {[&] { system.popAlertDialog("别的话", nullptr); }, "别的话"},
+        {[&] { manager.makeToast("toast"); }, "toast"},
+        {[&] { system.rateUs(); }, "no app store"},
+        {[&] { system.goToStoreAndRateUs(); }, "no app store"},
+        {[&] { system.showMoreGame(); }, "no app store"},
+        {[&] { system.showPromotionDetail("other.app"); }, "no app store"},
+        {[&] { system.contactUs(); }, "Mail cannot"},
+        {[&] { system.sendEmail("a", "b"); }, "Mail cannot"},
+        {[&] { system.sendEmailAndFilePic("a", "b", "c"); }, "Mail cannot"},
+        {[&] { manager.sendEmailAndAssetPic("a", "b", "c"); }, "Mail cannot"},
+    };
+    for (const auto& [request, words] : cases) {
+        request();
+        EXPECT_THAT(dialogs(), ElementsAre(HasSubstr(words)));
+    }
+}
+
+TEST_F(Services, TheExitAlertSpeaksThePlayersLanguageAndQuitsOnlyOnConfirm) {
+    system.popAlertDialog("确认退出游戏吗？", "取消");
+    EXPECT_THAT(dialogs(), ElementsAre("Do you want to leave the game?"));
+    EXPECT_FALSE(Application::isQuitting());
+
+    JavaHost chinese(data.path(), "zh");
+    chinese.setConfirmsExit(true);
+    system.popAlertDialog("确认退出游戏吗？", "取消");
+    chinese.settle();
+    EXPECT_THAT(chinese.takeDialogs(), ElementsAre("确认退出游戏吗？"));
+    EXPECT_TRUE(Application::isQuitting());
+}
+
+TEST_F(Services, TheStorePageResultComesBackToTheLastCallbackGiven) {
+    int results = 0;
+    system.go2MarketDetail([&] { results += !onGameThread(); });
+    system.go2MarketDetail(nullptr);
+    frame();
+    EXPECT_EQ(results, 2);
+}
+
+TEST_F(Services, AssetFoldersAreListedButNothingOutsideThem) {
+    EXPECT_THAT(system.getJointFilesNameAtPath("res-normal/config"),
+                HasSubstr("cake_config.csv,cake_decorate_data.csv"));
+    EXPECT_GT(system.listAssetFiles("res-normal/config"), 2);
+    for (const char* path : {"none", "..", "res-normal/../..", "/etc"})
+        EXPECT_EQ(system.listAssetFiles(path), 0) << path;
+}
+
+TEST_F(Services, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
+    int landings = 0;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch*) { return ++landings; };
+    stage.scene()->addTouchListener(listener);
+    for (const bool multiple : {false, true}) {
+        if (multiple) system.setMultipleTouchEnabled(true);
+        EXPECT_EQ(system.isMultipleTouchEnabled(), multiple);
+        landings = 0;
+        for (const int finger : {0, 1}) stage.input().touchBegan(finger, {});
+        stage.input().cancelAllTouches();
+        EXPECT_EQ(landings, multiple ? 2 : 1);
+    }
+}
+
+TEST_F(Services, TwoPicturesSavedInOneMillisecondAreBothKept) {
+    Clock::set(1000);
+    for (const char* name : {"1000000.png", "1000001.png"}) {
+        const std::string path = data / "Pictures/default/" + name;
+        std::string pathInCallback;
+        system.saveToAlbum(
+            picture,
+            [&](bool saved) { pathInCallback = saved ? Settings::getInstance()->getString("ShareAndroid") : ""; },
+            "default");
+        EXPECT_EQ(pathInCallback, path);
+        ASSERT_NE(Image::createWithFile(path), nullptr);
+    }
+}
+
+TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsItself) {
+    BVSocialNetwork& social = *BVSocialNetwork::getInstance();
+    std::string reports;
+    social.setOnSocialNeworkResult([&, note = std::string(50, 'x')](int) {
+        social.setOnSocialNeworkResult(nullptr);
+        reports += note;
+    });
+    social.shareWithImage(picture);
+    social.shareWithImage(picture);
+    EXPECT_THAT(dialogs(), ElementsAre(HasSubstr(data / "Pictures/share/"), HasSubstr(".png")));
+    EXPECT_EQ(reports, std::string(50, 'x'));
+}
+
+TEST_F(Services, WithNoStorageNothingIsSavedSharedOrMadeAtTheRoot) {
+    data.write("Pictures", "a file in the way");
+    // With an empty storage path, this "folder" would be a path from the root.
+    const std::string rootFolder = data / "made";
+    bool saved = true;
+    system.saveToAlbum(
+        picture, [&](bool result) { saved = result; }, rootFolder.substr(1));
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(rootFolder));
+
+    BVSocialNetwork::getInstance()->shareWithImage(picture);
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+}  // namespace

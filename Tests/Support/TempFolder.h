@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// An empty folder that is removed, with all in it, when this dies.
+class TempFolder {
+public:
+    TempFolder() : folder(std::filesystem::temp_directory_path() / "cake-shop-XXXXXX") {
+        if (!mkdtemp(folder.data())) std::abort();
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() { std::filesystem::remove_all(folder); }
+
+    const std::string& path() const { return folder; }
+    std::string operator/(const std::string& name) const { return folder + '/' + name; }
+
+    // Makes the folders on the way too. Gives the file's full path.
+    std::string write(const std::string& name, std::string_view bytes) const {
+        const std::filesystem::path file = *this / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+private:
+    std::string folder;
+};

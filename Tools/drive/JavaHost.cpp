@@ -1,0 +1,84 @@
+#include "Tools/drive/JavaHost.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaEnvHelper.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaPeer.h"
+#include "Engine/core/Log.h"
+
+namespace {
+
+constexpr char kScriptClass[] = "com/zarnic/drive/ScriptedHost";
+constexpr JavaMethod kScriptMethods[] = {
+    {"settle", "()V"},
+    {"setVideo", "(I)V"},
+    {"setConfirmsExit", "(Z)V"},
+    {"takeDialogs", "()Ljava/lang/String;"},
+};
+
+void require(bool holds, const char* failure) {
+    if (holds) return;
+    engine::logError("Java host: {}", failure);
+    std::abort();
+}
+
+// The JVM would print to standard output, where drive's answers go.
+jint printFromJvm(FILE*, const char* format, va_list arguments) {
+    char text[2048];
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    std::fputs(text, stderr);
+    require(!std::string_view(text).starts_with("WARNING"), "the JVM found a misuse of JNI");
+    return length;
+}
+
+JNIEnv* javaEnvironment(const std::string& extraJar) {
+    if (JNIEnv* const env = JavaEnvHelper::getInstance()->getJNIEnv()) return env;
+
+    const std::string classPath = "-Djava.class.path=" JAVA_CLASS_PATH + (extraJar.empty() ? "" : ":" + extraJar);
+    std::vector<JavaVMOption> options{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&printFromJvm)}};
+    for (const char* option : {classPath.c_str(), "-Djava.library.path=" GAME_LIBRARY_DIR, "-Djava.awt.headless=true",
+                               "-Xcheck:jni", JVM_OPTIONS}) {
+        options.push_back({const_cast<char*>(option), nullptr});
+    }
+    JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    require(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK, "cannot start the JVM");
+    JavaEnvHelper::getInstance()->init(env);
+    return env;
+}
+
+}  // namespace
+
+JavaHost::JavaHost(const std::string& dataFolder, const std::string& language, const std::string& extraJar)
+    : script(std::make_unique<JavaPeer>()) {
+    JNIEnv* const env = javaEnvironment(extraJar);
+    const LocalFrame frame(env);
+    const jclass type = env->FindClass(kScriptClass);
+    require(!clearJavaException(env, kScriptClass), "its classes are not built");
+
+    const jmethodID constructor =
+        env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+    const jobject object = env->NewObject(type, constructor, toJavaString(env, ASSET_DIR),
+                                          toJavaString(env, dataFolder), toJavaString(env, language));
+    require(!clearJavaException(env, kScriptClass), "cannot start its services");
+    require(script->bind(env, object, {.methods = kScriptMethods}), "its script class lacks a method");
+}
+
+JavaHost::~JavaHost() = default;
+
+void JavaHost::settle() { script->call("settle"); }
+
+void JavaHost::setVideo(Video answer) { script->call("setVideo", static_cast<int>(answer)); }
+
+void JavaHost::setConfirmsExit(bool confirms) { script->call("setConfirmsExit", confirms); }
+
+std::vector<std::string> JavaHost::takeDialogs() {
+    std::istringstream joined(script->call<std::string>("takeDialogs"));
+    std::vector<std::string> messages;
+    for (std::string message; std::getline(joined, message, '\f');) messages.push_back(message);
+    return messages;
+}
