@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSmallestWindowWidth = 240;
 constexpr int kSmallestWindowHeight = 160;
+constexpr float kRoundingError = 0.01f;
 
 GLContextAttrs contextAttrs;
 
@@ -102,6 +103,8 @@ void GLView::close() {
 void GLView::setDesignResolutionSize(Size size) {
     designSize = size;
     visibleSize = frameSize / std::max(frameSize.width / size.width, frameSize.height / size.height);
+    // Where the shapes agree, rounding must not make the two sizes differ.
+    if (visibleSize.toVec2().distance(size.toVec2()) < kRoundingError) visibleSize = size;
     Director::getInstance()->setVisibleSize(visibleSize);
 }
 
