@@ -5,6 +5,7 @@
 
 #include "Classes/KivraFramework/ConfigTable.h"
 #include "Engine/core/Log.h"
+#include "Engine/platform/Application.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 
@@ -17,10 +18,7 @@ Localization::Localization() {
     loadResouce();
 }
 
-void Localization::_initSearchPath() {
-    // WIRE: useLanguage(the device's language code from Engine/platform)
-    useLanguage("en");
-}
+void Localization::_initSearchPath() { useLanguage(Application::getCurrentLanguageCode()); }
 
 void Localization::useLanguage(const std::string& code) {
     const std::string language = code == "zh" ? "zh" : "en";
