@@ -1,0 +1,36 @@
+#include "Classes/GameLaunchDelegate.h"
+
+#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
+#include "Classes/KivraFramework/DefaultScene.h"
+#include "Classes/KivraFramework/Localization.h"
+#include "Engine/scene/Director.h"
+
+using namespace engine;
+using kivraFramework::Localization;
+
+bool GameLaunchDelegate::applicationDidFinishLaunching() {
+    if (!LaunchDelegate::applicationDidFinishLaunching()) return false;
+
+    BVAdsManager::getInstance()->setDebugMode(true);
+    BVAdsManager::getInstance()->initialization();
+    BVAnalysis::getInstance()->startAllSession();
+
+    Localization::getInstance()->addSearchPath("/csb");
+    Localization::getInstance()->addSearchPath("/promotionResource");
+
+    // WIRE: HomeScene::scene() in place of Scene::create()
+    const auto showTitle = [] { Director::getInstance()->replaceScene(Scene::create()); };
+    Director::getInstance()->replaceScene(DefaultScene::sceneWithDelegate(showTitle));
+    return true;
+}
+
+void GameLaunchDelegate::applicationDidEnterBackground() {
+    LaunchDelegate::applicationDidEnterBackground();
+    inBackground = true;
+}
+
+void GameLaunchDelegate::applicationWillEnterForeground() {
+    LaunchDelegate::applicationWillEnterForeground();
+    inBackground = false;
+}

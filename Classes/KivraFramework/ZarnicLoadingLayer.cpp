@@ -1,0 +1,63 @@
+#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
+
+#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/KivraFramework/Screen.h"
+#include "Classes/KivraFramework/StudioLayer.h"
+#include "Engine/layout/ActionTimeline.h"
+#include "Engine/layout/LayoutLoader.h"
+#include "Engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+int loadCount = 0;
+
+}  // namespace
+
+void ZarnicLoadingLayer::show(Scene* nextScene, float seconds) { StudioLayer::showOnTop(create(nextScene, seconds)); }
+
+ZarnicLoadingLayer* ZarnicLoadingLayer::create(Scene* nextScene, float seconds) {
+    return make<ZarnicLoadingLayer>(nextScene, seconds);
+}
+
+bool ZarnicLoadingLayer::init(Scene* scene, float seconds) {
+    if (!Layer::init() || !scene) return false;
+    nextScene = scene;
+    standbySeconds = seconds;
+
+    Node* root = LayoutLoader::createNode("loading.csb");
+    if (!root) return false;
+    root->setContentSize(kivraFramework::SCREEN_SIZE);
+    LayoutLoader::doLayout(root);
+    addChild(root);
+    timeline = LayoutLoader::runTimeline(root);
+    if (!timeline) return false;
+
+    showLoadingAnimation();
+    ++loadCount;
+    return true;
+}
+
+void ZarnicLoadingLayer::onEnter() {
+    Layer::onEnter();
+    if (loadCount % 3 == 2) BVAdsManager::getInstance()->showFullAds();
+}
+
+void ZarnicLoadingLayer::showLoadingAnimation() {
+    timeline->playThen("in", [this] { onLoadingInFinished(); });
+}
+
+void ZarnicLoadingLayer::onLoadingInFinished() {
+    const RefPtr<Scene> scene = std::exchange(nextScene, nullptr);
+    Director::getInstance()->replaceScene(scene);
+    scene->addChild(this, kTopZOrder);
+    timeline->play("standby", true);
+    scheduleOnce([this] { showLoadingOutAnimation(); }, standbySeconds, "showLoadingOutAnimation");
+}
+
+void ZarnicLoadingLayer::showLoadingOutAnimation() {
+    timeline->playThen("out", [this] { onLoadingOutFinished(); });
+}
+
+void ZarnicLoadingLayer::onLoadingOutFinished() { removeFromParent(); }
