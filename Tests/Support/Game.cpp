@@ -30,7 +30,7 @@ Game::Game(const Save& save, const drive::Options& options) : Driver(options) {
     for (const auto& [key, value] : save.others) Settings::getInstance()->setString(key, value);
 
     frames();
-    //GATE
+    BVAdsManager::getInstance()->setKivraPrepared(true);
     open(Scene::create());
 }
 
