@@ -1,5 +1,5 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
-// WIRE: #include "Classes/AppInit.h"
+#include "Classes/AppInit.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaValues.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Engine/core/Log.h"
@@ -35,7 +35,7 @@ void tellPlayer(Settings::Problem problem) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
-    // WIRE: appInit();
+    appInit();
     return JNI_VERSION_1_6;
 }
 

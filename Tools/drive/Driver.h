@@ -15,7 +15,6 @@ class JavaHost;
 
 namespace drive {
 
-
 // What a driver throws when the game does not let it do what it was told.
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;

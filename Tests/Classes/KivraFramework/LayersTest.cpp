@@ -85,8 +85,8 @@ TEST(PopupBase, ClosesOnceOnATapOutsideItsPanel) {
     game.seconds(1);
     EXPECT_TRUE(popup);
 
-    game.tap({5, 5});
-    game.tap({5, 5});
+    game.tap(Vec2(5, 5));
+    game.tap(Vec2(5, 5));
     game.seconds(1);
     EXPECT_FALSE(popup);
     EXPECT_EQ(closings, 1);
@@ -102,7 +102,7 @@ TEST(ZRAlertView, AnswersOnceAndOnlyForOk) {
         int answers = 0;
         ZRAlertView::show("Leave?", "", true, [&](bool) { ++answers; });
         game.waitStill("btn_ok");
-        game.tap({5, 5});
+        game.tap(Vec2(5, 5));
         EXPECT_EQ(game.text("text_content"), "Leave?");
         for (const char* name : c.taps) game.tap(name);
         game.waitGone("ZRAlertView");
@@ -117,17 +117,17 @@ TEST(ZarnicLoadingLayer, CarriesItselfOverToTheNextSceneAndLetsNoTouchThrough) {
     const WeakRef<Scene> first = game.scene();
     const WeakRef<Scene> next = Scene::create();
     ZarnicLoadingLayer::show(next, 1);
-    game.tap({100, 100});
+    game.tap(Vec2(100, 100));
 
     game.waitUntil([&] { return !first; }, "the swap");
     EXPECT_EQ(game.scene(), next);
     addFloor(game, taps);
     game.seconds(0.9f);
-    game.tap({100, 100});
+    game.tap(Vec2(100, 100));
     EXPECT_EQ(taps, 0);
 
     game.waitGone("ZarnicLoadingLayer");
-    game.tap({100, 100});
+    game.tap(Vec2(100, 100));
     EXPECT_EQ(taps, 1);
     game.open(Scene::create());
     EXPECT_FALSE(next);
