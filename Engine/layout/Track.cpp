@@ -15,16 +15,6 @@ constexpr std::pair<std::string_view, Property> kProperties[] = {
     {"emit", Property::Emit},   {"image", Property::Image},     {"play", Property::Play},
     {"z", Property::Z}};
 
-ease::Function easingNamed(std::string_view name) {
-    constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {
-        {"", "sineInOut"},       {"smooth", "sineInOut"},   {"in", "quadIn"},
-        {"out", "quadOut"},      {"back", "backOut"},       {"windup", "backIn"},
-        {"bounce", "bounceOut"}, {"elastic", "elasticOut"}, {"hold", "step"}};
-    for (const auto& [shortName, fullName] : kShortNames)
-        if (name == shortName) return ease::named(fullName);
-    return ease::named(name);
-}
-
 std::optional<glm::vec4> readValue(Property property, const std::string& text) {
     switch (property) {
         case Property::Image:
@@ -51,7 +41,7 @@ std::optional<Key> readKey(Property property, const std::string& word, const std
     if (fields.size() != 2 && fields.size() != 3) return std::nullopt;
     const auto frame = parseLength(fields[0]);
     const auto value = readValue(property, fields[1]);
-    const auto easing = easingNamed(fields.size() == 3 ? fields[2] : usualEasing);
+    const auto easing = ease::named(fields.size() == 3 ? fields[2] : usualEasing);
     if (!frame || frame->points < 0 || frame->points > kLatestFrame || !value || !easing) return std::nullopt;
     return Key{frame->points, *value, fields[1], easing};
 }
@@ -66,7 +56,8 @@ std::vector<Track> readKeys(LineReader& movement) {
     }
 
     Track track{named->second};
-    const std::string usualEasing = movement.text("ease");
+    std::string usualEasing = movement.text("ease");
+    if (usualEasing.empty()) usualEasing = "smooth";
     for (auto word = line.words.begin() + 1; word != line.words.end(); ++word) {
         if (const auto key = readKey(track.property, *word, usualEasing)) {
             track.addKeys({*key});
