@@ -32,8 +32,8 @@ void ReportingScrollView::setContentOffset(Vec2 offset, bool animated) {
         container->setPosition(offset);
         return report(&ScrollViewDelegate::scrollViewDidScroll);
     }
-    const auto step = [this, way = offset - getContentOffset(), done = 0.f](float share) mutable {
-        setContentOffset(getContentOffset() + way * (share - std::exchange(done, share)));
+    const auto step = [this, way = offset - getContentOffset(), done = std::make_shared<float>()](float share) {
+        setContentOffset(getContentOffset() + way * (share - std::exchange(*done, share)));
     };
     container->runAction(act::then(act::eased(act::tween(kAnimationSeconds, step), ease::sineOut),
                                    [this] { report(&ScrollViewDelegate::scrollViewAnimatedScrollEnd); }));

@@ -122,9 +122,7 @@ TEST_F(Widgets, PagesTurnPastTheThresholdAndStopAtTheLast) {
     view->addPage(Layout::create());
     view->addPage(Layout::create());
 
-    const struct {
-        float drag, restsAt;
-    } cases[] = {{-90, 0}, {-110, -400}, {-150, -400}, {150, 0}};
+    const struct { float drag, restsAt; } cases[] = {{-90, 0}, {-110, -400}, {-150, -400}, {150, 0}};
     for (const auto& c : cases) {
         stage.drag({200, 100}, {200 + c.drag, 100});
         stage.seconds(1);
