@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/KivraFramework/PopupMessage.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
 #include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/core/Log.h"
@@ -43,8 +44,7 @@ bool CurrencyManager::updateCurrency(Currency kind, std::int64_t amount, bool sh
 }
 
 void CurrencyManager::showShortage(Currency kind) {
-    // WIRE: PopupMessage::show
-    localized(kind == Currency::GOLD ? kNotEnoughCoins : kNotEnoughDiamonds);
+    PopupMessage::show(localized(kind == Currency::GOLD ? kNotEnoughCoins : kNotEnoughDiamonds));
 }
 
 void CurrencyManager::updateLocal(const char* key, std::int64_t value) {

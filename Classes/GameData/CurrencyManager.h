@@ -7,6 +7,10 @@
 
 enum class Currency { GOLD, DIAMOND };
 
+constexpr const char* currencyIcon(Currency kind) {
+    return kind == Currency::GOLD ? "ui_public/public/icon/coin.png" : "ui_public/public/icon/jewel.png";
+}
+
 // The player's coins and diamonds. Observers hear of every accepted change.
 class CurrencyManager : public SingleTon<CurrencyManager>, public ZRObservable {
 public:
