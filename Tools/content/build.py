@@ -3,10 +3,10 @@
 
 import argparse
 import os
-import subprocess
 import sys
 from pathlib import Path
 
+import check
 import pictures
 import sounds
 import texts
@@ -53,6 +53,12 @@ def plan(content, errors):
     return outputs
 
 
+def report(errors):
+    for error in errors:
+        print(f"error: {error}", file=sys.stderr)
+    return errors
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, help="the asset tree to write")
@@ -68,17 +74,14 @@ def main():
     errors = []
     outputs = plan(arguments.content.resolve(), errors)
     written = tree.update(outputs, errors)
-    for error in errors:
-        print(f"error: {error}", file=sys.stderr)
-    if errors:
+    if report(errors):
         return 1
     if written:
         print(f"content: wrote {written} of {len(outputs)} files")
 
-    check = TOOLS / "check.py"
     if arguments.no_check:
         return 0
-    if check.exists() and subprocess.run([sys.executable, check, arguments.out]).returncode != 0:
+    if report(check.check(arguments.content / "tables")):
         return 1
     tree.save(sources)
     return 0
