@@ -120,7 +120,8 @@ void CurrencyUI::bezierAction(Vec2 from, Currency kind) {
     const bool isGold = kind == Currency::GOLD;
     const Vec2 target = isGold ? getGoldPositionWorldSpace() : getDiamondPositionWorldSpace();
     for (int i = 0; i < kIcons; ++i) {
-        Sprite* icon = Sprite::create(isGold ? "ui_public/currency/coin_icon.png" : "ui_public/currency/jewel_icon.png");
+        Sprite* icon =
+            Sprite::create(isGold ? "ui_public/currency/coin_icon.png" : "ui_public/currency/jewel_icon.png");
         if (!icon) return;
         icon->setScale(0.7f);
         icon->setPosition(from);

@@ -38,7 +38,8 @@ void EmbryoTicketLayer::updateUI() {
     EmbryoTicketView::updateUI();
     const auto* tickets = EmbryoTicketManager::getInstance();
     view<ui::Text>("txt_number")->setString(std::to_string(tickets->getCurrentTicketCount()));
-    view<ui::Text>("txt_3")->setString(StringHelper::fillBlank(localized(kExplanation), tickets->getReadyTicketCount()));
+    view<ui::Text>("txt_3")->setString(
+        StringHelper::fillBlank(localized(kExplanation), tickets->getReadyTicketCount()));
 }
 
 void EmbryoTicketLayer::onButtonTapped(Node* button) {

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <string>
+#include "Engine/storage/FileUtils.h"
+#include "Tests/Support/TempFolder.h"
 
 // A temporary folder that serves as both the asset tree and the data folder, for tests with small tables of their own.
-class Sandbox {
+class Sandbox : public TempFolder {
 public:
-    Sandbox();
-    ~Sandbox();
+    Sandbox() {
+        engine::FileUtils::getInstance()->setAssetRoot(path());
+        engine::FileUtils::getInstance()->setWritablePath(path());
+    }
 
-    std::string path(const std::string& name) const { return folder + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const;
     // Writes config/NAME.csv, with the line ends that the game reads.
-    void table(const std::string& name, const std::string& lines) const;
-
-private:
-    std::string folder;
+    void table(const std::string& name, const std::string& lines) const {
+        std::string bytes;
+        for (const char c : lines) bytes += c == '\n' ? "\r\n" : std::string(1, c);
+        write("config/" + name + ".csv", bytes);
+    }
 };

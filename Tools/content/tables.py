@@ -2,8 +2,10 @@
 
 import csv
 import re
+from functools import cache
 
 
+@cache
 def to_int(text):
     """The number at the head of a cell, or 0, as the game reads it."""
     number = re.match(r"\s*[-+]?\d+", text)
@@ -65,10 +67,13 @@ class Tables:
         self.clothes = Table(folder / "dress_config.csv")
         self.bonuses = Table(folder / "daily_bonus.csv")
         self.scripts = {cake: Table(folder / f"decorateConfig_{cake}.csv") for cake in self.cakes.by_id}
+        self.categories = {}
+        for item in self.items:
+            self.categories.setdefault(item["id"] // 100 * 100, []).append(item)
 
     def items_for(self, extra):
         """The items that an order's extra may turn out to be: a whole category when it ends in 00."""
-        return [item for item in self.items if extra in (item["id"], item["id"] // 100 * 100)]
+        return [self.items[extra]] if extra in self.items else self.categories.get(extra, [])
 
     @staticmethod
     def tasks_of(day):

@@ -15,8 +15,8 @@ using testing::ElementsAre;
 using testing::Pair;
 
 TEST(Counters, SurviveARestart) {
-    const Sandbox box;
-    const drive::Options options{.dataDir = box.path("save")};
+    const TempFolder save;
+    const drive::Options options{.dataDir = save.path()};
     inOwnProcess([&] {
         Game game({}, options);
         CurrencyManager::getInstance()->updateGold(5'000'000'000, true);

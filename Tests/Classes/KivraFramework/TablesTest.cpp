@@ -81,7 +81,7 @@ TEST(Localization, StartsInTheDevicesLanguageAndSwitchesWithoutLosingAssets) {
     box.write("res-normal-en/csb/title.csb", "en");
     box.write("res-normal-zh/csb/title.csb", "zh");
     box.write("res-normal/coin.png", "shared");
-    Application::configure({.language = "fr", .assetDir = box.path("")});
+    Application::configure({.language = "fr", .assetDir = box.path()});
     Settings::getInstance()->setString(KEY_LANHUAGE, "zh");
     FileUtils* files = FileUtils::getInstance();
 
@@ -108,10 +108,15 @@ TEST(Localization, StartsInTheDevicesLanguageAndSwitchesWithoutLosingAssets) {
 }
 
 TEST(Localization, WritesAndReadsChineseNumerals) {
-    const std::pair<unsigned, const char*> cases[] = {
-        {0, "零"},         {10, "一十"},          {105, "一百零五"},  {1010, "一千零一十"},
-        {10001, "一万零一"}, {20050, "二万零五十"}, {100000, "一十万"}, {100010000, "一亿零一万"},
-        {UINT_MAX, "四十二亿九千四百九十六万七千二百九十五"}};
+    const std::pair<unsigned, const char*> cases[] = {{0, "零"},
+                                                      {10, "一十"},
+                                                      {105, "一百零五"},
+                                                      {1010, "一千零一十"},
+                                                      {10001, "一万零一"},
+                                                      {20050, "二万零五十"},
+                                                      {100000, "一十万"},
+                                                      {100010000, "一亿零一万"},
+                                                      {UINT_MAX, "四十二亿九千四百九十六万七千二百九十五"}};
     for (const auto& [value, numeral] : cases) {
         std::string text = "old";
         Localization::numARtoZH(value, text);

@@ -25,7 +25,8 @@ Polygon square(float x, float side) { return Polygon({{x, 0}, {x + side, 0}, {x 
 TEST(Polygon, HoldsItsLeftAndBottomEdgesButNotItsHollows) {
     const Polygon notched({{0, 0}, {10, 0}, {10, 10}, {5, 6}, {0, 10}});
     for (const Vec2 point : {Vec2(5, 5), {0, 5}, {5, 0}, {1, 6}}) EXPECT_TRUE(ptInPolygon(point, notched)) << point.x;
-    for (const Vec2 point : {Vec2(15, 5), {10, 5}, {5, 8}, {-1, 6}}) EXPECT_FALSE(ptInPolygon(point, notched)) << point.x;
+    for (const Vec2 point : {Vec2(15, 5), {10, 5}, {5, 8}, {-1, 6}})
+        EXPECT_FALSE(ptInPolygon(point, notched)) << point.x;
     EXPECT_FALSE(ptInPolygon({}, Polygon()));
 }
 
@@ -91,18 +92,18 @@ TEST(GameUtils, DrawsCoverTheirRangeAndSurviveAnEmptyOne) {
 TEST(FileUtility, MakesAndEmptiesDirectoriesWithoutFollowingLinks) {
     const Sandbox box;
     umask(077);
-    EXPECT_TRUE(FileUtility::createDirectory(box.path("top")));
-    EXPECT_EQ(fs::status(box.path("top")).permissions(), fs::perms::all);
-    EXPECT_TRUE(FileUtility::createDirectory(box.path("top")));
-    EXPECT_FALSE(FileUtility::createDirectory(box.path("no/parent")));
+    EXPECT_TRUE(FileUtility::createDirectory(box / "top"));
+    EXPECT_EQ(fs::status(box / "top").permissions(), fs::perms::all);
+    EXPECT_TRUE(FileUtility::createDirectory(box / "top"));
+    EXPECT_FALSE(FileUtility::createDirectory(box / "no/parent"));
 
     box.write("top/deep/er/file", "x");
     box.write("outside/file", "x");
-    fs::create_directory_symlink(box.path("outside"), box.path("top/link"));
-    EXPECT_TRUE(FileUtility::removeDir(box.path("top")));
-    EXPECT_TRUE(FileUtility::isDir(box.path("top")));
-    EXPECT_FALSE(fs::exists(box.path("top/deep")));
-    EXPECT_TRUE(FileUtility::isFileExist(box.path("top/link/file")));
+    fs::create_directory_symlink(box / "outside", box / "top/link");
+    EXPECT_TRUE(FileUtility::removeDir(box / "top"));
+    EXPECT_TRUE(FileUtility::isDir(box / "top"));
+    EXPECT_FALSE(fs::exists(box / "top/deep"));
+    EXPECT_TRUE(FileUtility::isFileExist(box / "top/link/file"));
 
     for (const auto& [path, directory] : {std::pair{"a/b/c.png", "a/b"}, {"a/b.png", "a/b.png"}, {"b.png", "b.png"}})
         EXPECT_EQ(FileUtility::getFileDirectory(path), directory);
