@@ -28,6 +28,7 @@ final class Card {
     private final JDialog window = new JDialog();
     private final Prompt prompt;
     private final Consumer<Boolean> answer;
+    private JComponent firstFocus;
 
     static Card open(Prompt prompt, CakePicture picture, Consumer<Boolean> answer) {
         Card card = showing.computeIfAbsent(prompt, key -> new Card(prompt, picture, answer));
@@ -67,6 +68,7 @@ final class Card {
         KeyStroke escape = KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true);
         content.registerKeyboardAction(event -> close(false), escape, JComponent.WHEN_IN_FOCUSED_WINDOW);
         window.pack();
+        if (firstFocus != null) firstFocus.requestFocusInWindow();
         window.setLocationRelativeTo(null);
     }
 
@@ -99,7 +101,7 @@ final class Card {
         if (!prompt.confirm().isEmpty()) {
             PillButton confirm = new PillButton(prompt.confirm(), Theme.MINT, 24, () -> close(true));
             row.add(confirm);
-            window.getRootPane().setDefaultButton(confirm);
+            firstFocus = confirm;
         }
         return row;
     }

@@ -8,6 +8,7 @@ import java.awt.Graphics2D;
 import java.awt.geom.RoundRectangle2D;
 import javax.swing.BorderFactory;
 import javax.swing.JButton;
+import javax.swing.KeyStroke;
 
 /** A round-ended button that sinks when pressed. */
 @SuppressWarnings("serial")
@@ -27,6 +28,7 @@ final class PillButton extends JButton {
         setCursor(Cursor.getPredefinedCursor(Cursor.HAND_CURSOR));
         setPreferredSize(new Dimension(Math.max(getPreferredSize().width, textSize * 7), textSize * 8 / 3));
         addActionListener(event -> action.run());
+        registerKeyboardAction(event -> doClick(), KeyStroke.getKeyStroke("ENTER"), WHEN_FOCUSED);
     }
 
     @Override
