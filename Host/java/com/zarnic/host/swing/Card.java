@@ -68,7 +68,8 @@ final class Card {
         KeyStroke escape = KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true);
         content.registerKeyboardAction(event -> close(false), escape, JComponent.WHEN_IN_FOCUSED_WINDOW);
         window.pack();
-        if (firstFocus != null) firstFocus.requestFocusInWindow();
+        if (firstFocus != null)
+            firstFocus.requestFocusInWindow();
         window.setLocationRelativeTo(null);
     }
 

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "Engine/storage/FileUtils.h"
+#include "Engine/storage/Settings.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+// Runs the real command, in a folder of its own and with no display.
+struct Launcher : testing::Test {
+#ifdef __SANITIZE_ADDRESS__
+    void SetUp() override { GTEST_SKIP() << "the java command cannot load a sanitized library"; }
+#endif
+
+    int run(const std::string& command) {
+        const int status =
+            std::system(("cd " + folder.path() + "; unset DISPLAY; exec >output 2>&1; " + command).c_str());
+        output = FileUtils::getInstance()->readFile(folder / "output").value_or("");
+        return WEXITSTATUS(status);
+    }
+
+    const TempFolder folder;
+    std::string output;
+};
+
+TEST_F(Launcher, BadOptionsGetTheUsageText) {
+    for (const char* options : {"--frosting", "--size", "--size 0x0", "--size big", "--language fr", "--data-dir ''"}) {
+        EXPECT_EQ(run(std::string(LAUNCHER " ") + options), 2) << options;
+        EXPECT_THAT(output, HasSubstr("Usage: cake-shop"));
+    }
+}
+
+TEST_F(Launcher, RefusesADataFolderThatIsInUse) {
+    Settings otherProcess;
+    ASSERT_TRUE(otherProcess.open(folder.path()));
+    EXPECT_EQ(run("timeout 60 " LAUNCHER " --data-dir " + folder.path()), 1);
+    EXPECT_THAT(output, HasSubstr(folder.path()));
+}
+
+TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly) {
+    folder.write("cake-shop/settings.db", std::string(5000, 'x'));
+    const std::string start =
+        "XDG_DATA_HOME=" + folder.path() + " timeout 120 " LAUNCHER " --size 480x320 --language zh & ";
+    // The game has launched once its first frame has saved the language.
+    const std::string waitForLaunch =
+        "while kill -0 $! && ! (grep -rqs languageCode cake-shop && grep -q dialog output); do sleep 0.1; done; ";
+    EXPECT_EQ(run(start + waitForLaunch + "kill $!; wait $!"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("存档损坏"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "cake-shop/settings.db-wal"));
+
+    Settings saved;
+    ASSERT_TRUE(saved.open(folder / "cake-shop"));
+    EXPECT_EQ(saved.getString("languageCode"), "zh");
+}
+
+}  // namespace
