@@ -25,7 +25,7 @@ panel bar size=100%-40,80 at=50%,100%-50
 }
 
 TEST_F(LayoutLoading, APrefabTakesParametersOverridesAndChildren) {
-    write("csb/parts.csb", R"(
+    folder.write("csb/parts.csb", R"(
 let side=70
 prefab knob caption=
   button size=$side,$side at=5,5
@@ -52,7 +52,7 @@ for i=1..2
 }
 
 TEST_F(LayoutLoading, AMistakeIsLoggedWithItsPlaceAndSparesTheRest) {
-    write("loop.csb", "layout file=loop.csb");
+    folder.write("loop.csb", "layout file=loop.csb");
     const struct {
         const char* text;
         const char* message;
@@ -78,7 +78,7 @@ TEST_F(LayoutLoading, AMistakeIsLoggedWithItsPlaceAndSparesTheRest) {
 }
 
 TEST_F(LayoutLoading, AMissingOrGarbledFileGivesNullAndOneLine) {
-    write("cut.csb", "text title text=\"Hal");
+    folder.write("cut.csb", "text title text=\"Hal");
     for (const char* file : {"gone.csb", "cut.csb"}) {
         EXPECT_EQ(LayoutLoader::createNode(file), nullptr);
         EXPECT_EQ(log.count(file), 1);
@@ -86,9 +86,9 @@ TEST_F(LayoutLoading, AMissingOrGarbledFileGivesNullAndOneLine) {
 }
 
 TEST_F(LayoutLoading, AChangeOfSearchPathsReachesTheFilesThatALayoutUses) {
-    write("screen.csb", "use words\nnode $word");
+    folder.write("screen.csb", "use words\nnode $word");
     for (const std::string language : {"en", "zh"}) {
-        write(language + "/csb/words.csb", "let word=" + language);
+        folder.write(language + "/csb/words.csb", "let word=" + language);
         FileUtils::getInstance()->setSearchPaths({language});
         EXPECT_NE(LayoutLoader::createNode("screen.csb")->findByName(language), nullptr);
     }
