@@ -4,6 +4,7 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/DefaultScene.h"
 #include "Classes/KivraFramework/Localization.h"
+#include "Classes/Revode/HomeScene.h"
 #include "Engine/scene/Director.h"
 
 using namespace engine;
@@ -19,8 +20,7 @@ bool GameLaunchDelegate::applicationDidFinishLaunching() {
     Localization::getInstance()->addSearchPath("/csb");
     Localization::getInstance()->addSearchPath("/promotionResource");
 
-    // WIRE: HomeScene::scene() in place of Scene::create()
-    const auto showTitle = [] { Director::getInstance()->replaceScene(Scene::create()); };
+    const auto showTitle = [] { Director::getInstance()->replaceScene(HomeScene::scene()); };
     Director::getInstance()->replaceScene(DefaultScene::sceneWithDelegate(showTitle));
     return true;
 }

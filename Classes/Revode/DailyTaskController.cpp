@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
 #include "Classes/Revode/AppraiseController.h"
@@ -29,6 +30,10 @@ DailyTaskController::DailyTaskController() : dayCount(std::max(1, Settings::getI
 void DailyTaskController::loadTaskConfig() { taskConfigs = {"config/main_task_config.csv", &TaskData::getId}; }
 
 void DailyTaskController::loadDailyConfig() { dailyConfigs = {"config/day_config.csv", &DailyData::getDayId}; }
+
+bool DailyTaskController::isTutorialDay() const {
+    return dayCount == 1 && CakeDataManager::getInstance()->haveAvailableResearchCake();
+}
 
 DailyData* DailyTaskController::getDataOfCurrentDay() const {
     return dailyConfigs.find(std::min(dayCount, kLastDayRow));

@@ -19,6 +19,8 @@ public:
     static constexpr int kSubjectTag = 200;
 
     int getDayCount() const { return dayCount; }
+    // A first day whose cake is still to be researched: the player is led to bake it, and no customer comes.
+    bool isTutorialDay() const;
     // The last row serves every later day. Null only if the table lacks the row.
     DailyData* getDataOfCurrentDay() const;
     const std::vector<engine::RefPtr<TaskData>>& getDayOrders() const { return dayOrders; }
