@@ -18,6 +18,7 @@ public:
 
     // Wherever the item enters the stage is its home.
     void onEnter() override;
+    engine::Vec2 getOriginalPosition() const { return originalPosition; }
     void setOriginalPosition(engine::Vec2 position) { originalPosition = position; }
     // Sends the item home; at gliding speed if the duration is 0.
     virtual void resetItemStatus(float duration);
