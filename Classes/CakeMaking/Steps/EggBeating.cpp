@@ -40,9 +40,8 @@ void EggDivideLayer::loadEggBeater() {
         addTool(beater, width * 0.5f * (3 * number - 2), kBeaterScale);
         if (number == kPaidBeater && !Settings::getInstance()->getBool(KEY_UNLOCK_BEATER, false)) addLock(beater);
     }
-    playThen("in", [this] {
-        showDragHint(placeInRack(static_cast<DragSprite*>(findByName(NAME_BEATER))), workPlace());
-    });
+    playThen("in",
+             [this] { showDragHint(placeInRack(static_cast<DragSprite*>(findByName(NAME_BEATER))), workPlace()); });
 }
 
 // Touching the locked beater buys it. One that cannot be paid for is out of reach until the exchange has closed.
@@ -68,7 +67,8 @@ void EggDivideLayer::onItemClicked(DragSprite* beater) {
     if (!beaterCanUse(beater)) return;
     // The hop takes the place of the glide home, whose end would put the beater back in the rack in mid-air.
     beater->stopAllActions();
-    beater->runAction(act::then(act::jumpTo(0.5f, placeInRack(beater), 20, 2), [beater] { beater->resetItemStatus(0); }));
+    beater->runAction(
+        act::then(act::jumpTo(0.5f, placeInRack(beater), 20, 2), [beater] { beater->resetItemStatus(0); }));
 }
 
 void EggDivideLayer::onItemResponsed(DragSprite* beater) {

@@ -108,8 +108,10 @@ void FlourSiftLayer::onItemTouchEnd(DragSprite* item, Vec2) {
     if (!isSiftDone) return;
 
     sifter->setTouchEnable(false);
-    sifter->runAction(
-        act::then(slowingDown(act::moveBy(kGlideSeconds, {-SCREEN_SIZE.width, 0})), [this] { completeStep(); }));
+    // The way out takes in the glide home that has just begun.
+    sifter->stopAllActions();
+    const Vec2 away = sifter->getOriginalPosition() - Vec2(SCREEN_SIZE.width, 0);
+    sifter->runAction(act::then(slowingDown(act::moveTo(kGlideSeconds, away)), [this] { completeStep(); }));
 }
 
 void FlourSiftLayer::startFlourFall() {

@@ -22,7 +22,9 @@ constexpr int kSugarZOrder = 7;
 constexpr int kCandiesNeeded = 100;
 
 const MaterialInfo& infoOf(int materialId) { return *CakeDataManager::getInstance()->getMaterialInfo(materialId); }
-std::vector<int> materialsOf(int cakeId) { return CakeDataManager::getInstance()->getCakelInfo(cakeId)->get_materials(); }
+std::vector<int> materialsOf(int cakeId) {
+    return CakeDataManager::getInstance()->getCakelInfo(cakeId)->get_materials();
+}
 bool isPoured(int materialId) { return materialId >= material::kMilk && materialId <= material::kStrawberry; }
 
 }  // namespace
