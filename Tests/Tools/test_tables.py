@@ -69,12 +69,21 @@ def break_row(path, key, change):
 
 class Check(unittest.TestCase):
     def test_rejects_each_kind_of_broken_table(self):
-        self.assertEqual(check(TABLES), [])
+        self.assertEqual(check(TABLES, lambda name: True), [])
         for table, key, change, complaint in BREAKS:
             with self.subTest(table=table, change=change), tempfile.TemporaryDirectory() as folder:
                 shutil.copytree(TABLES, folder, dirs_exist_ok=True)
                 break_row(Path(folder, f"{table}.csv"), key, change)
-                self.assertRegex("\n".join(check(Path(folder))), rf"(?m)^\w+\.csv(:\d+)?: .*{complaint}")
+                complaints = "\n".join(check(Path(folder), lambda name: True))
+                self.assertRegex(complaints, rf"(?m)^\w+\.csv(:\d+)?: .*{complaint}")
+
+    def test_names_the_row_whose_file_is_not_built(self):
+        for missing, place in [("icon/1010101.png", "cake_decorate_data.csv:2"), ("lobby/icon/10100.png", "cake_config"),
+                               ("tool/knife.png", "decorateConfig_10400"), ("heart_flower/1030302.png", "decorateConfig"),
+                               ("emicon/11001.png", "EM_config"), ("icon/2010001.png", "dress_config")]:
+            with self.subTest(missing=missing):
+                (complaint,) = check(TABLES, lambda name: not name.endswith(missing))
+                self.assertRegex(complaint, f"^{place}.*no file .*{missing}")
 
 
 def play(days, buys_baked_cakes):
@@ -120,3 +129,7 @@ class Balance(unittest.TestCase):
                 self.assertGreaterEqual(levels[6], 2)
                 self.assertGreaterEqual(sum(map(bool, purchases[:30])), 22)
                 self.assertEqual(levels[-1], 7)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -81,7 +81,8 @@ def main():
 
     if arguments.no_check:
         return 0
-    if report(check.check(arguments.content / "tables")):
+    names = {path.partition("/")[2] for path in outputs}
+    if report(check.check(arguments.content / "tables", names.__contains__)):
         return 1
     tree.save(sources)
     return 0

@@ -214,7 +214,44 @@ RULES = [ids_are_unique, cakes_can_be_baked, ovens_can_bake, categories_are_whol
          orders_can_be_met, orders_pay, days_can_end, shop_and_wardrobe_have_defaults, bonuses_fill_a_week, texts_exist]
 
 
-def check(folder):
-    """Every complaint about the tables in the folder, each with its file and line."""
+def step_assets(t, cake, step):
+    """The pictures of a decoration step, each as its alternatives."""
+    action, category, tool = step.text("actionName"), step.text("type"), step.text("toolSource")
+    folder = f"content/decorate/{cake}/{category}"
+    if tool not in ("", "tool"):
+        yield [tool]
+    if action == "smear" and not step["showPanel"]:
+        yield [f"{folder}/1.png"]
+    for item in (row["id"] for row in t.items if step["showPanel"] and row.text("sort_name") == category):
+        if tool == "tool":
+            yield [f"{folder}/tool/{item}.png"]
+        if category == SHARED_CATEGORY:
+            yield from ([f"{folder}/{item}_{number}.png"] for number in (1, 2, 3))
+        elif action == "drag":
+            yield [f"{folder}/{item}.png"]
+        else:
+            yield from ([f"{folder}/{item}.png", f"{folder}/{item}_{bone[-1:]}.png"] for bone in step.texts("boneName"))
+
+
+def named_assets(t):
+    """Each file that a row makes the game ask for: (row, the names of which any one will do)."""
+    for cake in t.cakes:
+        for pattern in ("ui_public/lobby/icon/{}.png", "ui_public/makecake/selecte/procedure/icon_cake/{}.png",
+                        "content/decorate/{}/mask.png"):
+            yield cake, [pattern.format(cake["id"])]
+        yield from ((step, names) for step in t.scripts[cake["id"]] for names in step_assets(t, cake["id"], step))
+    for item in t.items:
+        yield item, [f"content/decorate/{item['cake_id']}/{item.text('sort_name')}/icon/{item['id']}.png"]
+    for row in t.furnishings:
+        yield row, [row.text("path")]
+        if row["sort"] not in FIXED_FURNISHING_KINDS:
+            yield row, [f"ui_public/decorate/emicon/{row['id']}.png"]
+    yield from ((row, [f"content/props/icon/{row['id']}.png"]) for row in t.clothes)
+
+
+def check(folder, is_built):
+    """Every complaint about the tables in the folder, each with its file and line. `is_built` knows the assets."""
     tables = Tables(folder)
-    return [f"{where.place}: {complaint}" for rule in RULES for where, complaint in rule(tables)]
+    complaints = [complaint for rule in RULES for complaint in rule(tables)]
+    complaints += [(row, f"no file {names[0]}") for row, names in named_assets(tables) if not any(map(is_built, names))]
+    return list(dict.fromkeys(f"{where.place}: {complaint}" for where, complaint in complaints))
