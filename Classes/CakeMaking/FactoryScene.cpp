@@ -9,8 +9,9 @@
 #include "Classes/CakeMaking/Steps/StirLayer.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
-#include "Classes/KivraFramework/Localization.h"
+#include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
+#include "Classes/Revode/MainRevodeScene.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/LayerColor.h"
@@ -28,8 +29,6 @@ constexpr int kLeaveTitle = 10700003;
 constexpr int kLeaveQuestion = 10700004;
 constexpr int kFirstHint = 10700009;
 
-const std::string& text(int id) { return kivraFramework::Localization::getInstance()->getString(id); }
-
 void registerSteps(int cakeId) {
     RuntimeFactory* factory = RuntimeFactory::getInstance();
     factory->registRuntime<MaterialChooseLayer>("MaterialChooseLayer", cakeId);
@@ -43,9 +42,7 @@ void registerSteps(int cakeId) {
     // WIRE: factory->registRuntime<BakeLayer>("BakeLayer", cakeId);
 }
 
-void returnToShop() {
-    // WIRE: replaceSceneWithFade(MainRevodeScene::scene(), 1, kWhite);
-}
+void returnToShop() { replaceSceneWithFade(MainRevodeScene::scene(), 2 * kFadeSeconds, kWhite); }
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void FactoryScene::onEnter() {
     StudioLayer::onEnter();
     loadNextStep();
     play("in");
-    // WIRE: ForceGuidanceLayer::showInNode(this, text(kFirstHint), "sounds/guide/guide4.mp3");
+    // WIRE: ForceGuidanceLayer::showInNode(this, localized(kFirstHint), "sounds/guide/guide4.mp3");
     // WIRE: FreeCoinUILayer::showInNode(this, "FactoryScene");
 }
 
@@ -105,7 +102,7 @@ void FactoryScene::showStepChangeAnimation() {
 void FactoryScene::onButtonTapped(Node* button) {
     if (button->getName() != "btn_map") return;
     BVAudioUtil::getInstance()->stopAllEffect();
-    ZRAlertView::show(text(kLeaveQuestion), text(kLeaveTitle), true, [](bool leave) {
+    ZRAlertView::show(localized(kLeaveQuestion), localized(kLeaveTitle), true, [](bool leave) {
         if (leave) returnToShop();
     });
 }

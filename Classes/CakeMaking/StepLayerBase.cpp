@@ -6,6 +6,11 @@
 
 using namespace engine;
 
+bool StepLayerBase::init(int cake) {
+    cakeId = cake;
+    return StudioLayer::init();
+}
+
 bool StepLayerBase::initWithLayout(const std::string& file, int cake) {
     cakeId = cake;
     return initWithCSBFile(file);

@@ -8,7 +8,7 @@ public:
     static StepLayerBase* create(int cakeId) { return engine::make<StepLayerBase>(cakeId); }
     using StudioLayer::init;
     // For a step with no layout of its own.
-    virtual bool init(int cake) { return initWithLayout("", cake); }
+    virtual bool init(int cake);
 
     std::function<void()> getStepCompleteCallback() const { return stepCompleteCallback; }
     void setStepCompleteCallback(std::function<void()> callback) { stepCompleteCallback = std::move(callback); }

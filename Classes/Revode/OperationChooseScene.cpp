@@ -1,5 +1,6 @@
 #include "Classes/Revode/OperationChooseScene.h"
 
+#include "Classes/CakeMaking/FactoryScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/CurrencyUI.h"
@@ -63,7 +64,7 @@ void OperationChooseScene::onWidgetClick(Ref* sender, TouchEventType type) {
 
     playSound("sounds/ui/button2.mp3");
     if (name == "btn_bake") {
-        // WIRE: replaceSceneWithFade(FactoryScene::createScene(m_cakeId), kFadeSeconds, kWhite);
+        replaceSceneWithFade(FactoryScene::createScene(m_cakeId), kFadeSeconds, kWhite);
     } else if (name == "btn_make") {
         // WIRE: replaceSceneWithFade(DecorateScene::createScene(m_cakeId, false), kFadeSeconds, kWhite);
     } else if (name == "btn_map") {

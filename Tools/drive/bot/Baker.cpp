@@ -1,0 +1,138 @@
+#include "Tools/drive/bot/Baker.h"
+
+#include <cmath>
+
+#include "Tools/drive/Driver.h"
+#include "Tools/drive/Inspect.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr const char* kHand = "hintHand";
+
+// The hand rests on the thing to be dragged.
+Vec2 whereHandRests(Driver& driver) { return driver.waitStill(kHand)->getWorldPosition(); }
+
+// Takes hold at `grip` and circles round `centre` until `done`.
+void circleUntil(Driver& driver, Vec2 grip, Vec2 centre, const std::function<bool()>& done) {
+    driver.down(kFinger, grip);
+    driver.glide(kFinger, centre);
+    for (int move = 0; !done(); ++move) {
+        if (move == Driver::kPatience) throw Failure("circling leads nowhere in " + stepOnScreen());
+        driver.move(kFinger, centre + Vec2(60 * std::sin(move * 0.2f), 15 * std::cos(move * 0.2f)));
+    }
+    driver.up(kFinger);
+}
+
+void chooseMaterials(Driver& driver) {
+    const std::string prefix = "ShadowNamePrefix_";
+    std::vector<std::string> shadows;
+    for (const Node* node : visibleNodes())
+        if (node->getName().starts_with(prefix)) shadows.push_back(node->getName());
+
+    for (const std::string& shadow : shadows)
+        driver.drag(middleOf(findImage("material/" + shadow.substr(prefix.size()) + ".png")), middleOf(find(shadow)));
+}
+
+void divideEggs(Driver& driver) {
+    crackEgg(driver);
+    crackEgg(driver);
+    const Vec2 bowl = middleOf(findImage("egg/pot_1.png"));
+    for (int sugarThenBeater = 0; sugarThenBeater < 2; ++sugarThenBeater) driver.drag(whereHandRests(driver), bowl);
+}
+
+void mixMaterials(Driver& driver) {
+    const auto isOver = [] { return !find("MaterialMixLayer"); };
+    for (;;) {
+        driver.waitUntil([&] { return isOver() || find(kHand); }, "something to mix");
+        if (isOver()) return;
+        if (!find("CandyNode")) {
+            followHand(driver, "Pot");
+            continue;
+        }
+        circleUntil(driver, whereHandRests(driver), middleOf(find("Pot")) + Vec2(0, 220),
+                    [] { return !find("CandyNode"); });
+        return;
+    }
+}
+
+void siftFlour(Driver& driver) {
+    followHand(driver, "Pot");
+    driver.wait("bag");
+    driver.waitGone("bag");
+    driver.frames(2);
+    const Vec2 sieve = middleOf(find("sifter"));
+    circleUntil(driver, sieve, sieve, [] { return !find("ParticleSystem", find("sifter")); });
+}
+
+void stirBatter(Driver& driver) {
+    followHand(driver, "Pot");
+    driver.waitUntil([] { return findImage("stir/arrows.png"); }, "the stirring hint");
+    const Vec2 bowl = middleOf(find("Pot"));
+    circleUntil(driver, bowl, bowl, [] { return !find("spoon"); });
+}
+
+void colourMoulds(Driver& driver) {
+    for (int mould = 0; mould < 3; ++mould) {
+        const Vec2 bottle = whereHandRests(driver);
+        driver.drag(bottle, middleOf(findImage("pigment/tin_1.png")));
+    }
+}
+
+const struct {
+    const char* className;
+    void (*play)(Driver&);
+} kSteps[] = {
+    {"MaterialChooseLayer", chooseMaterials},
+    {"EggDivideLayer", divideEggs},
+    {"MaterialMixLayer", mixMaterials},
+    {"FlourSiftLayer", siftFlour},
+    {"StirLayer", stirBatter},
+    {"ColourationLayer", colourMoulds},
+};
+
+}  // namespace
+
+std::string stepOnScreen() {
+    for (const auto& step : kSteps)
+        if (find(step.className)) return step.className;
+    return {};
+}
+
+void playStep(Driver& driver) {
+    for (const auto& step : kSteps) {
+        if (!find(step.className)) continue;
+        step.play(driver);
+        return driver.waitGone(step.className);
+    }
+    throw Failure("there is no making step on screen");
+}
+
+void bakeCake(Driver& driver) {
+    driver.waitStill("FactoryScene");
+    dismissKitchenHint(driver);
+    while (find("FactoryScene")) playStep(driver);
+}
+
+void dismissKitchenHint(Driver& driver) {
+    if (!find("ForceGuidanceLayer")) return;
+    driver.tapWhenStill("ForceGuidanceLayer/bg");
+    driver.waitGone("ForceGuidanceLayer");
+}
+
+void crackEgg(Driver& driver) {
+    const Vec2 egg = middleOf(driver.wait("hint"));
+    driver.drag(egg, egg - Vec2(200, 100));
+    driver.wait("hint");
+    driver.tap("btn_egg");
+}
+
+void followHand(Driver& driver, const std::string& target) {
+    const Vec2 item = whereHandRests(driver);
+    driver.drag(item, middleOf(find(target)));
+}
+
+}  // namespace drive

@@ -1,0 +1,25 @@
+// Plays the making steps by touch alone, going by what is on the screen.
+#pragma once
+
+#include <string>
+
+namespace drive {
+
+class Driver;
+
+// The class of the making step that is on screen, or empty text.
+std::string stepOnScreen();
+
+// Plays the step on screen from its beginning, until it has gone.
+void playStep(Driver& driver);
+
+// Waits for the kitchen, and plays step after step until it has been left.
+void bakeCake(Driver& driver);
+
+// Pieces of the steps, for tests that go their own way from there.
+void dismissKitchenHint(Driver& driver);
+void crackEgg(Driver& driver);
+// Waits for the hint hand, and drags what it points at to the topmost node of that name.
+void followHand(Driver& driver, const std::string& target);
+
+}  // namespace drive
