@@ -59,6 +59,8 @@ void Mixer::serve(std::stop_token stop) {
         command();
         lock.lock();
     }
+    // SDL frees what it keeps for a thread only if it started that thread.
+    SDL_TLSCleanup();
 }
 
 void Mixer::playMusic(const std::string& path, bool loop) {
