@@ -1,0 +1,174 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/platform/Application.h"
+#include "Engine/platform/GLView.h"
+#include "Engine/platform/InputTranslator.h"
+#include "Engine/render/LayerColor.h"
+#include "Engine/storage/Settings.h"
+#include "Tests/Support/GLStage.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(GLView, CropsADesignOfAnotherShapeEquallyOnBothSides) {
+    GLStage stage(320, 240);
+    GLView::getInstance()->setDesignResolutionSize({200, 120});
+    EXPECT_EQ(Director::getInstance()->getVisibleSize(), Size(160, 120));
+    EXPECT_EQ(GLView::getInstance()->toWorld({0, 0}), Vec2(20, 120));
+    stage.add(LayerColor::create(kRed, {25, 10}));
+    EXPECT_EQ(stage.pixel(9, 19), kRed);
+    EXPECT_EQ(stage.pixel(10, 19), kSolidBlack);
+}
+
+TEST(GLView, LetterboxesAResizedWindow) {
+    GLStage stage(480, 320);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 240, 320);
+    EXPECT_EQ(Director::getInstance()->getVisibleSize(), Size(480, 320));
+    EXPECT_EQ(GLView::getInstance()->toWorld({0, 0.75f}), Vec2(0, 0));
+    EXPECT_EQ(GLView::getInstance()->toWorld({1, 0.25f}), Vec2(480, 320));
+    stage.add(LayerColor::create(kRed, {240, 160}));
+    EXPECT_EQ(stage.pixel(119, 79), kRed);
+    EXPECT_EQ(stage.pixel(119, 80), kSolidBlack);
+}
+
+struct Input : testing::Test {
+    GLStage stage{320, 240};
+    InputTranslator input{*GLView::getInstance(), stage.input()};
+    std::vector<std::string> heard;
+
+    Input() {
+        const auto note = [this](const char* what) {
+            return [this, what](Touch* touch) {
+                const Vec2 at = touch->getLocation();
+                heard.push_back(fmt::format("{} {:.1f},{:.0f}", what, at.x, at.y));
+                return true;
+            };
+        };
+        TouchListener* listener = TouchListener::create();
+        listener->onTouchBegan = note("down");
+        listener->onTouchMoved = note("move");
+        listener->onTouchEnded = note("up");
+        stage.scene()->addTouchListener(listener);
+    }
+
+    void button(Uint32 type, Uint8 which, int x, int y) {
+        input.handle({.button = {.type = type, .button = which, .x = x, .y = y}});
+    }
+    void point(int x, int y) { input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
+    void wheel(int notches) { input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches}}); }
+    void finger(Uint32 type, int id, float x) {
+        input.handle({.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.5f}});
+    }
+};
+
+TEST_F(Input, TheMouseIsAFingerThatMovesOnceAFrame) {
+    point(5, 5);
+    wheel(1);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 40);
+    point(20, 40);
+    point(30, 40);
+    input.flushMoves();
+    input.flushMoves();
+    point(40, 40);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 40);
+    EXPECT_THAT(heard, ElementsAre("down 10.0,200", "move 30.0,200", "move 40.0,200", "up 40.0,200"));
+}
+
+TEST_F(Input, TheWheelAndTheRightButtonAreASecondFinger) {
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 40);
+    wheel(1);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 40);
+    point(10, 20);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
+    EXPECT_THAT(heard, ElementsAre("down 10.0,200", "down 14.0,200", "move 14.4,200", "up 14.4,200", "down 90.0,200",
+                                   "move 90.0,220", "up 90.0,220", "up 10.0,200"));
+}
+
+TEST_F(Input, ATouchScreensFingersAreKeptApart) {
+    finger(SDL_FINGERDOWN, 70, 0.25f);
+    finger(SDL_FINGERDOWN, 71, 0.5f);
+    finger(SDL_FINGERUP, 70, 0.25f);
+    finger(SDL_FINGERMOTION, 71, 0.75f);
+    input.flushMoves();
+    EXPECT_THAT(heard, ElementsAre("down 80.0,120", "down 160.0,120", "up 80.0,120", "move 240.0,120"));
+}
+
+struct TestApplication : Application {
+    std::function<void(float)> onFrame;
+    std::vector<std::string> story;
+
+    bool applicationDidFinishLaunching() override {
+        if (!GLView::create("test", getOptions())) return false;
+        Scene* scene = Scene::create();
+        scene->schedule(onFrame, 0, "frame");
+        Director::getInstance()->replaceScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { story.push_back("background"); }
+    void applicationWillEnterForeground() override { story.push_back("foreground"); }
+};
+
+void postWindowEvent(Uint8 what) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = what}};
+    SDL_PushEvent(&event);
+}
+
+TEST(Application, RunsAtMostSixtyFramesASecondAndSavesOnTheWayOut) {
+    const TempFolder data;
+    ASSERT_TRUE(Application::configure({.width = 64, .height = 64, .windowless = true, .dataDir = data.path()}));
+    TestApplication application;
+    int frames = 0;
+    std::chrono::steady_clock::time_point start;
+    application.onFrame = [&](float) {
+        if (frames == 0) start = std::chrono::steady_clock::now();
+        Settings::getInstance()->setInt("frames", ++frames);
+        if (frames == 20) std::jthread(&Application::quit);
+    };
+    EXPECT_EQ(application.run(), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    Settings saved;
+    ASSERT_TRUE(saved.open(data.path()));
+    EXPECT_EQ(saved.getInt("frames"), 20);
+}
+
+TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
+    Application::configure({.width = 64, .height = 64, .windowless = true});
+    TestApplication application;
+    std::jthread windowManager;
+    application.onFrame = [&](float dt) {
+        application.story.push_back("frame");
+        if (windowManager.joinable()) {
+            EXPECT_FLOAT_EQ(dt, 1.f / 60);
+            SDL_Event close{.type = SDL_QUIT};
+            SDL_PushEvent(&close);
+            return;
+        }
+        postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        windowManager = std::jthread([] {
+            std::this_thread::sleep_for(300ms);
+            postWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        });
+    };
+    application.run();
+    EXPECT_THAT(application.story, ElementsAre("frame", "background", "foreground", "frame"));
+}
+
+TEST(Application, SaysOnceThatItCannotOpenAWindow) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", true);
+    Application::configure({});
+    LogCapture log;
+    EXPECT_EQ(TestApplication().run(), 1);
+    EXPECT_EQ(log.count("Cannot open a window"), 1);
+}
+
+}  // namespace

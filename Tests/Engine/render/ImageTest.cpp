@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "Engine/render/OutlineTracer.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/storage/FileUtils.h"
+#include "Tests/Support/GLStage.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+Image* gradient() {
+    return paintImage(64, 48, [](int x, int y) { return Color4B{std::uint8_t(4 * x), std::uint8_t(5 * y), 9, 77}; });
+}
+
+TEST(Image, SavesInTheFormatOfItsName) {
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        bool toRGB, isJpeg;
+        std::uint8_t alpha;
+        int tolerance;
+    } cases[] = {{"a.png", false, false, 77, 0}, {"b.png", true, false, 255, 0}, {"c.JPG", true, true, 255, 6}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(gradient()->saveToFile(folder / c.name, c.toRGB));
+        const Image* loaded = Image::createWithFile(folder / c.name);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->isJpeg(), c.isJpeg);
+        EXPECT_LE(colorDistance(GLStage::pixelOf(loaded, 10, 40), {40, 200, 9, c.alpha}), c.tolerance) << c.name;
+    }
+    EXPECT_FALSE(gradient()->saveToFile(folder / "a.png/below-a-file.png"));
+}
+
+TEST(Image, DamagedFilesGiveNullAndOneLine) {
+    const TempFolder folder;
+    const std::string png = *codec::encodePng(gradient()->getBitmap(), true);
+    const std::string jpeg = *codec::encodeJpeg(gradient()->getBitmap());
+    std::string garbled = png;
+    garbled[png.size() / 2] ^= 0x55;
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2), garbled,
+                                     jpeg.substr(0, 30), jpeg.substr(0, jpeg.size() - 60)}) {
+        LogCapture log;
+        EXPECT_EQ(Sprite::create(folder.write("damaged.png", bytes)), nullptr) << bytes.size();
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+    }
+}
+
+TEST(TextureCache, ReadsAFileAgainOnlyOnceItIsRemoved) {
+    const TempFolder folder;
+    FileUtils::getInstance()->setAssetRoot(folder.path());
+    TextureCache& cache = *TextureCache::getInstance();
+    gradient()->saveToFile(folder / "a.png");
+    gradient()->saveToFile(folder / "unused.png");
+    const RefPtr<Sprite> sprite = Sprite::create("a.png");
+    EXPECT_EQ(sprite->getFileName(), "a.png");
+    EXPECT_FALSE(sprite->setTexture("missing.png"));
+
+    cache.addImage("unused.png");
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getBytes(), 64u * 48 * 4);
+
+    paintImage(2, 2, [](int, int) { return kRed; })->saveToFile(folder / "a.png");
+    EXPECT_EQ(cache.addImage("a.png"), sprite->getTexture());
+    cache.removeTextureForKey(folder / "a.png");
+    EXPECT_EQ(cache.addImage("a.png")->getPixelsWide(), 2);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
+}
+
+TEST(OutlineTracer, GoesOnceAroundTheFirstArea) {
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<Vec2> corners;
+    } cases[] = {
+        {{"...", "..."}, {}},
+        {{"###", "#.#", "###"}, {{0, 3}, {3, 3}, {3, 0}, {0, 0}}},
+        {{"#...", "##.#"}, {{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}}},
+        {{".#", "#."}, {{1, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const auto& c : cases) {
+        const Image* image = paintImage(c.rows[0].size(), c.rows.size(), [&](int x, int y) {
+            return withAlpha(kWhite, c.rows[c.rows.size() - 1 - y][x] == '#');
+        });
+        EXPECT_EQ(traceOutline(image->getBitmap()), c.corners) << c.rows[0];
+    }
+}
+
+}  // namespace
