@@ -158,7 +158,9 @@ TEST_F(Smear, OnABoneItPaintsUnderTheFingerWhereverTheArmatureGoes) {
 
 TEST_F(Smear, AStencilHoldsPaintBackByItsThreshold) {
     // Centred, so on the canvas the alpha is 0.6 above y = 50 and 0.4 below it.
-    const auto stencil = [] { return paintSprite(60, 60, [](int, int y) { return withAlpha(kWhite, y < 30 ? 102 : 153); }); };
+    const auto stencil = [] {
+        return paintSprite(60, 60, [](int, int y) { return withAlpha(kWhite, y < 30 ? 102 : 153); });
+    };
     const auto check = [](auto* node) {
         node->draw(node->convertToWorldSpace({}));
         EXPECT_EQ(on(node, 50, 50), kClear) << "before it has a brush";

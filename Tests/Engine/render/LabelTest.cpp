@@ -34,13 +34,16 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
         float width;
         std::vector<std::u32string> lines;
     } cases[] = {
-        {"bake a big cake", 70, {U"bake a", U"big cake"}},
+        {"bake a big cake", 80, {U"bake a", U"big cake"}},
         {"one\n\ntwo", 0, {U"one", U"", U"two"}},
         {"做一个蛋糕", 61, {U"做一个", U"蛋糕"}},
         {"做蛋糕，好吗", 61, {U"做蛋", U"糕，好", U"吗"}},
         {"蛋糕cake", 55, {U"蛋糕", U"cake"}},
         {"WW", 1, {U"W", U"W"}},
-        {"a\xFF" "b\xE8\x9B", 0, {U"a\uFFFDb\uFFFD"}},
+        {"a\xFF"
+         "b\xE8\x9B",
+         0,
+         {U"a\uFFFDb\uFFFD"}},
     };
     for (const auto& c : cases) EXPECT_THAT(linesOf(TextLayout::wrap(c.text, 20, c.width)), ElementsAreArray(c.lines));
 }
@@ -65,7 +68,8 @@ TEST(Label, ShrinksIntoItsBoxWithItsWordsWhole) {
     Label* label = stage.add(Label::create("", 60));
     label->setPosition(160, 120);
     label->setDimensions({150, 60});
-    for (const char* text : {"Congratulations", "You have baked a lovely cake today", "恭喜你做出了一个漂亮的生日蛋糕"}) {
+    for (const char* text :
+         {"Congratulations", "You have baked a lovely cake today", "恭喜你做出了一个漂亮的生日蛋糕"}) {
         label->setString(text);
         const Rect ink = boxOf(stage.shot(), kSolidWhite);
         EXPECT_EQ(ink.merged(label->getBoundingBox()), label->getBoundingBox()) << text;

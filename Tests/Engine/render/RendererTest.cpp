@@ -22,9 +22,8 @@ namespace {
 
 // 40 by 40: red and green above, blue and white below.
 Sprite* quarters() {
-    return paintSprite(40, 40, [](int x, int y) {
-        return y >= 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kSolidWhite);
-    });
+    return paintSprite(
+        40, 40, [](int x, int y) { return y >= 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kSolidWhite); });
 }
 
 template <class T>
@@ -149,7 +148,8 @@ TEST(Renderer, NestedScissorsIntersect) {
         renderer.popScissor();
     });
     const Image* shot = GLView::getInstance()->readPixels();
-    for (const auto& [x, color] : {std::pair{9, kBlue}, {10, kRed}, {99, kRed}, {100, kGreen}, {209, kGreen}, {210, kBlue}})
+    for (const auto& [x, color] :
+         {std::pair{9, kBlue}, {10, kRed}, {99, kRed}, {100, kGreen}, {209, kGreen}, {210, kBlue}})
         EXPECT_EQ(GLStage::pixelOf(shot, x, 50), color) << x;
 }
 
@@ -157,7 +157,9 @@ TEST(ClippingNode, ShowsItsChildrenByTheStencilsAlpha) {
     GLStage stage;
     stage.add(LayerColor::create(kBlue));
     // From x = 100: 30 points each of clear, half and full alpha.
-    Sprite* stencil = paintSprite(90, 200, [](int x, int) { return withAlpha(kWhite, x < 30 ? 0 : x < 60 ? 128 : 255); });
+    Sprite* stencil = paintSprite(90, 200, [](int x, int) {
+        return withAlpha(kWhite, x < 30 ? 0 : x < 60 ? 128 : 255);
+    });
     ClippingNode* clip = stage.add(at(ClippingNode::create(stencil), 145, 100));
     clip->addChild(at(LayerColor::create(kRed), -145, -100));
     const struct {
@@ -185,15 +187,16 @@ TEST(ClippingNode, NestsAndLeavesNoTraceForTheNextOne) {
     stage.add(clipTo(0, 100, clipTo(50, 100, LayerColor::create(kRed))));
     stage.add(clipTo(0, 200, clipTo(25, 125, LayerColor::create(kGreen), true)));
     stage.add(clipTo(90, 230, LayerColor::create(kBlue, {320, 10}), true));
-    for (const auto& [x, color] : {std::pair{10, kGreen}, {40, kSolidBlack}, {75, kRed}, {125, kSolidBlack},
-                                   {175, kGreen}, {250, kSolidBlack}})
+    for (const auto& [x, color] :
+         {std::pair{10, kGreen}, {40, kSolidBlack}, {75, kRed}, {125, kSolidBlack}, {175, kGreen}, {250, kSolidBlack}})
         EXPECT_EQ(stage.pixel(x, 100), color) << x;
     EXPECT_EQ(stage.pixel(75, 5), kBlue);
 }
 
 TEST(RenderTexture, KeepsWhatWasDrawnWithItsRowsBottomUp) {
     GLStage stage;
-    RenderTexture* canvas = stage.add(at(RenderTexture::create(60, 40, RenderTexture::Buffers::ColorDepthStencil), 30, 20));
+    RenderTexture* canvas =
+        stage.add(at(RenderTexture::create(60, 40, RenderTexture::Buffers::ColorDepthStencil), 30, 20));
     canvas->drawNode(at(quarters(), 20, 20));
     ClippingNode* clip = ClippingNode::create(at(LayerColor::create(kSolidWhite, {10, 40}), 50, 0));
     clip->addChild(LayerColor::create({255, 0, 0, 128}));
