@@ -47,3 +47,10 @@ TEST(OperationChooser, ACakeThatIsNotResearchedIsNeitherSoldNorDecorated) {
     game.tap("btn_map");
     game.wait("MainRevodeScene");
 }
+
+TEST(OperationChooser, BakeLeadsToTheKitchen) {
+    Game game;
+    game.open(OperationChooseScene::createScene(kFirstCake));
+    game.tapWhenStill("btn_bake");
+    game.wait("FactoryScene");
+}
