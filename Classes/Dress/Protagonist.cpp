@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "Classes/Dress/DressScene.h"
 #include "Classes/Dress/PropManager.h"
 #include "Classes/Dress/RoleClothingManager.h"
 #include "Classes/KivraFramework/Util/SpineUtils.h"
+#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/skeleton/SkeletonData.h"
@@ -110,5 +112,5 @@ void Protagonist::onTouchMoved(Touch* touch) {
 
 void Protagonist::onTouchEnded(Touch* touch) {
     if (moved || !getHairBox().contains(touch->getLocation())) return;
-    // WIRE: ZarnicLoadingLayer::show(DressScene::scene(), kCurtainSeconds);
+    ZarnicLoadingLayer::show(DressScene::scene(), kCurtainSeconds);
 }

@@ -1,4 +1,5 @@
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Dress/DressScene.h"
 
 #include <utility>
 
@@ -257,7 +258,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
         // WIRE: CakeChooseLayer::show(this);
         BVAnalysis::getInstance()->sendEvent("cabinet_click", "");
     } else if (name == "btn_dress") {
-        // WIRE: ZarnicLoadingLayer::show(DressScene::scene(), 1);
+        ZarnicLoadingLayer::show(DressScene::scene(), 1);
     } else if (name == "btn_details") {
         // WIRE: PopupRevodeDetail::show();
     } else if (name == "btn_setting") {

@@ -39,6 +39,8 @@ public:
     float getContentOffset() const;
     // Neither kept within the ends nor reported.
     void setContentOffset(float offset);
+    // Ends any glide or bounce where it is.
+    void stopScrolling();
     // The offset at the right or bottom end.
     float getMaxOffset() const;
     // Each starts a few frames later, so that it finds any new items laid out.

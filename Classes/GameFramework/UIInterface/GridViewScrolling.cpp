@@ -120,6 +120,11 @@ void GridView::setContentOffset(float offset) {
     container->setPosition(Vec2(0, viewSize.height) + (isHorizontal() ? Vec2(offset, 0) : Vec2(0, offset)));
 }
 
+void GridView::stopScrolling() {
+    unschedule(kInertiaKey);
+    autoScrolling = false;
+}
+
 float GridView::getMaxOffset() const { return isHorizontal() ? lowerBound : upperBound - viewSize.height; }
 
 void GridView::moveContainer(float distance) {

@@ -5,6 +5,7 @@
 #include "Engine/layout/LayoutInstance.h"
 #include "Engine/layout/LayoutLoader.h"
 #include "Engine/storage/FileUtils.h"
+#include "Tests/Support/BuiltAssets.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Stage.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(BuiltLayouts, AllLoadAndPlayWithoutAMistakeOrAMissingFile) {
     Stage stage;
-    const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    const fs::path assets = builtAssets();
     FileUtils::getInstance()->setAssetRoot(assets);
 
     for (const std::string language : {"res-normal-en", "res-normal-zh"}) {
