@@ -53,14 +53,6 @@ JNIEnv* javaEnvironment(const std::string& extraJar) {
 
 }  // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-// The JVM raises and handles segmentation faults of its own, and never frees its memory.
-extern "C" [[gnu::weak]] const char* __asan_default_options() { return "handle_segv=0"; }
-extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}
-#endif
-
 JavaHost::JavaHost(const std::string& dataFolder, const std::string& language, const std::string& extraJar)
     : script(std::make_unique<JavaPeer>()) {
     JNIEnv* const env = javaEnvironment(extraJar);

@@ -1,0 +1,19 @@
+// Linked into every sanitized program, so that it needs no environment variables.
+extern "C" {
+
+// The JVM raises and handles segmentation faults of its own.
+const char* __asan_default_options() { return "handle_segv=0"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+// The JVM and Mesa never free their memory. Nothing else is excused.
+const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n"
+           "leak:_dri.so\nleak:libEGL_mesa.so\n";
+}
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Mesa is unloaded when the view closes, after which its leaks could no longer be told from ours.
+int dlclose(void*) { return 0; }
+}
