@@ -13,8 +13,7 @@ namespace engine {
 void Bitmap::premultiply() {
     for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
+        for (int i = 0; i < 3; ++i) pixel[i] = uint16_t(pixel[i] * alpha + 127) / 255;
     }
 }
 
