@@ -64,7 +64,6 @@ GLView* GLView::getInstance() {
 GLView* GLView::create(const std::string& name, const LaunchOptions& options) {
     if (!getInstance() && !immortal<GLView>().open(options.title.empty() ? name : options.title, options)) {
         logError("Cannot open a window with OpenGL ES 2.0: {}", SDL_GetError());
-        close();
     }
     return getInstance();
 }
@@ -79,26 +78,25 @@ bool GLView::open(const std::string& title, const LaunchOptions& options) {
         SDL_GetDisplayBounds(0, &shape);
     }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.w, shape.h, flags);
-    if (window) context = SDL_GL_CreateContext(window);
-    if (!context) return false;
+    if (!window) return false;
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        SDL_HideWindow(window);
+        return false;
+    }
 
     SDL_SetWindowMinimumSize(window, std::min(shape.w, kSmallestWindowWidth), std::min(shape.h, kSmallestWindowHeight));
     SDL_GL_SetSwapInterval(1);
     // The game takes no typing, and an input method must not swallow the back key.
     SDL_StopTextInput();
-    Renderer::setAvailable(true);
+    Renderer::setAvailable();
     frameSize = getPixelSize();
     setDesignResolutionSize(frameSize);
     return true;
 }
 
 void GLView::close() {
-    GLView& view = immortal<GLView>();
-    Renderer::setAvailable(false);
-    if (view.context) SDL_GL_DeleteContext(view.context);
-    if (view.window) SDL_DestroyWindow(view.window);
-    view = {};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (const GLView* view = getInstance()) SDL_HideWindow(view->window);
 }
 
 void GLView::setDesignResolutionSize(Size size) {

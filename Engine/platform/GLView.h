@@ -28,6 +28,8 @@ public:
     static GLView* create(const std::string& name, const LaunchOptions& options);
     // Null while there is none.
     static GLView* getInstance();
+    // Takes the window off the screen. The context lasts as long as the process, because cached textures and programs
+    // do.
     static void close();
 
     // In pixels, as it was opened.

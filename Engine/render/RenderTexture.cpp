@@ -40,7 +40,7 @@ bool RenderTexture::initWithSize(int width, int height, Buffers buffers) {
 }
 
 RenderTexture::~RenderTexture() {
-    if (!Renderer::isAvailable()) return;
+    if (!framebuffer) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthStencil);
 }

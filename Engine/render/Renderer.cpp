@@ -75,7 +75,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::isAvailable() { return contextExists; }
 
-void Renderer::setAvailable(bool available) { contextExists = available; }
+void Renderer::setAvailable() { contextExists = true; }
 
 void Renderer::beginTarget(const RenderTarget& target) {
     if (!passes.empty()) flush();

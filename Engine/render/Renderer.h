@@ -47,7 +47,7 @@ public:
 
     // Whether there is a GL context. Pictures and texts can be made and measured without one, but not drawn.
     static bool isAvailable();
-    static void setAvailable(bool available);
+    static void setAvailable();
 
     // Targets nest, and each has its own clipping. Nothing is drawn outside a begin and its end.
     void beginTarget(const RenderTarget& target);

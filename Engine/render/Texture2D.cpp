@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include "Engine/render/Image.h"
-#include "Engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -35,7 +34,7 @@ Texture2D::Texture2D(int width, int height)
 
 Texture2D::~Texture2D() {
     liveBytes -= getBytes();
-    if (name && Renderer::isAvailable()) glDeleteTextures(1, &name);
+    if (name) glDeleteTextures(1, &name);
 }
 
 std::size_t Texture2D::getLiveBytes() { return liveBytes; }
