@@ -1,8 +1,9 @@
 // Linked into every sanitized program, so that it needs no environment variables.
 extern "C" {
 
-// The JVM raises and handles segmentation faults of its own.
-const char* __asan_default_options() { return "handle_segv=0"; }
+// The JVM raises and handles segmentation faults of its own. The leak check crashes, now and then, on its guess at
+// the thread-local data of the GL driver.
+const char* __asan_default_options() { return "handle_segv=0:intercept_tls_get_addr=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
@@ -13,7 +14,4 @@ const char* __lsan_default_suppressions() {
 }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
-
-// Mesa is unloaded when the view closes, after which its leaks could no longer be told from ours.
-int dlclose(void*) { return 0; }
 }
