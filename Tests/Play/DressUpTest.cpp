@@ -10,7 +10,7 @@
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/skeleton/SkeletonData.h"
 #include "Engine/storage/FileUtils.h"
-#include "Tests/Support/Game.h"
+#include "Tests/Support/Shop.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -75,8 +75,11 @@ bool isLit(int id) {
 TEST(DressUp, ClothesBoughtWithCoinsAndDiamondsAreWornInTheShopAndAfterARestart) {
     const TempFolder saves;
     inOwnProcess([&] {
-        Game game({.coins = 5000, .diamonds = 50}, {.dataDir = saves.path()});
-        openWardrobe(game);
+        Shop game({.coins = 5000, .diamonds = 50, .others = {{"isFirstMainRevode", "false"}}},
+                  {.dataDir = saves.path()});
+        game.tapWhenStill("btn_dress");
+        closeHint(game);
+        game.waitGone("ZarnicLoadingLayer");
         EXPECT_THAT(worn(), ElementsAre(kBob, kBlouse, kApronSkirt));
         buy(game, kSundress);
         buy(game, kTiara);

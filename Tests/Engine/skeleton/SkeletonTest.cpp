@@ -2,8 +2,8 @@
 
 #include "Engine/skeleton/SkeletonData.h"
 #include "Tests/Support/FigureFiles.h"
+#include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
-#include "Tests/Support/Stage.h"
 
 using namespace engine;
 
@@ -116,6 +116,20 @@ TEST_F(Skeleton, AMistakeGivesNullAndOneLineWithItsPlace) {
         EXPECT_THAT(log.lines(), testing::ElementsAre(testing::StartsWith(std::string("figure.json") + place)))
             << mistake;
     }
+}
+
+TEST(SkeletonPixels, SlotsAreDrawnUprightInOrderUnlessHidden) {
+    GLStage stage;
+    FigureFiles files;
+    paintImage(10, 40, [](int, int y) { return y < 20 ? kRed : kBlue; })->saveToFile(files / "bar.png");
+    paintImage(100, 100, [](int x, int) { return x < 50 ? kRed : kGreen; })->saveToFile(files / "sheet.png");
+    auto* figure = stage.add(files.skeleton("slot bar grid=2,2\nslot tile\n"));
+    figure->setPosition(100, 100);
+    EXPECT_EQ(stage.pixel(100, 110), kGreen);
+
+    figure->findSlot("tile")->alpha = 0;
+    EXPECT_EQ(stage.pixel(100, 110), kBlue);
+    EXPECT_EQ(stage.pixel(100, 90), kRed);
 }
 
 }  // namespace
