@@ -40,8 +40,7 @@ void chooseMaterials(Driver& driver) {
 void divideEggs(Driver& driver) {
     crackEgg(driver);
     crackEgg(driver);
-    const Vec2 bowl = middleOf(findImage("egg/pot_1.png"));
-    for (int sugarThenBeater = 0; sugarThenBeater < 2; ++sugarThenBeater) driver.drag(whereHandRests(driver), bowl);
+    for (int sugarThenBeater = 0; sugarThenBeater < 2; ++sugarThenBeater) followHand(driver, "bowl");
 }
 
 void mixMaterials(Driver& driver) {
@@ -76,10 +75,7 @@ void stirBatter(Driver& driver) {
 }
 
 void colourMoulds(Driver& driver) {
-    for (int mould = 0; mould < 3; ++mould) {
-        const Vec2 bottle = whereHandRests(driver);
-        driver.drag(bottle, middleOf(findImage("pigment/tin_1.png")));
-    }
+    for (int mould = 0; mould < 3; ++mould) followHand(driver, "tin");
 }
 
 const struct {
