@@ -12,6 +12,7 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Rewards/ForceGuidanceLayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/LayerColor.h"
@@ -67,7 +68,7 @@ void FactoryScene::onEnter() {
     StudioLayer::onEnter();
     loadNextStep();
     play("in");
-    // WIRE: ForceGuidanceLayer::showInNode(this, localized(kFirstHint), "sounds/guide/guide4.mp3");
+    ForceGuidanceLayer::showInNode(this, localized(kFirstHint), "sounds/guide/guide4.mp3");
     // WIRE: FreeCoinUILayer::showInNode(this, "FactoryScene");
 }
 

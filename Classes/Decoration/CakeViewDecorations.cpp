@@ -87,7 +87,7 @@ void CakeView::onScaleItemTouchEnd(ScaleDecorate* sticker, Vec2) {
     removeControlAreaTip();
     if (isInside(mask, sticker->convertToWorldSpace({sticker->getContentSize().width / 2, 0}))) return;
 
-    const int id = static_cast<int>(StringHelper::toInt64(sticker->getName()));
+    const int id = StringHelper::toInt(sticker->getName());
     if (const auto listed = std::ranges::find(stickerIds, id); listed != stickerIds.end()) {
         stickerIds.erase(listed);
         changeStock(id, +1);

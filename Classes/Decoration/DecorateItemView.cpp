@@ -120,5 +120,5 @@ bool DecorateItemView::buyItem() {
 void DecorateItemView::onRewardAdsPlayed(const std::string&, int, bool skipped, const std::string& rewardName, int) {
     logDebug("onRewardAdsPlayed----------{}", rewardName);
     logDebug("onRewardAdsPlayed  info ID ----------{}", info->get_id());
-    if (!skipped && StringHelper::toInt64(rewardName) == info->get_id()) addOneToStock(info->get_id());
+    if (!skipped && StringHelper::toInt(rewardName) == info->get_id()) addOneToStock(info->get_id());
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Classes/Decoration/CakeView.h"
+#include "Classes/Decoration/DecorateItemView.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyUI.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
@@ -38,7 +39,9 @@ Scene* DecorateScene::createScene(int cakeId, bool chooseEmbryo) {
     return scene;
 }
 
-DecorateScene* DecorateScene::create(int cakeId, bool chooseEmbryo) { return make<DecorateScene>(cakeId, chooseEmbryo); }
+DecorateScene* DecorateScene::create(int cakeId, bool chooseEmbryo) {
+    return make<DecorateScene>(cakeId, chooseEmbryo);
+}
 
 bool DecorateScene::init(int cake, bool choose) {
     if (!initWithCSBFile("deco_cake_ui.csb") || !rootNode) return false;
@@ -83,9 +86,9 @@ void DecorateScene::initDecorationData(int cake) {
     cakeView->setScraperUseCallback([this](float progress) { scraperUseCallback(progress); });
     cakeView->setDelegate(this);
     addToContentLayer(cakeView);
-    cakeView->runAction(act::sequence({act::moveTo(0.5f, place), act::scaleTo(0.1f, 1.1f, 0.9f),
-                                       act::scaleTo(0.2f, 0.9f, 1.1f), act::scaleTo(0.1f, 1, 1),
-                                       act::call([this] { cakeEmbryoInAnimationEnd(); })}));
+    cakeView->runAction(
+        act::sequence({act::moveTo(0.5f, place), act::scaleTo(0.1f, 1.1f, 0.9f), act::scaleTo(0.2f, 0.9f, 1.1f),
+                       act::scaleTo(0.1f, 1, 1), act::call([this] { cakeEmbryoInAnimationEnd(); })}));
 
     ForceGuidanceLayer::showInNode(this, localized(kTextHowToDecorate), "sounds/guide/guide6.mp3");
 }
@@ -193,7 +196,8 @@ void DecorateScene::bringInStepButton(StepButton& button, int leadsTo) {
 
 void DecorateScene::setControlBtnsEnable(bool enable) {
     view<ui::Button>("btn_affirm")->setTouchEnabled(enable);
-    for (const char* name : {"btn_next", "btn_next_icon"}) nextButton.node->find<ui::Button>(name)->setTouchEnabled(enable);
+    for (const char* name : {"btn_next", "btn_next_icon"})
+        nextButton.node->find<ui::Button>(name)->setTouchEnabled(enable);
     for (const char* name : {"btn_previous", "btn_previous_icon"})
         previousButton.node->find<ui::Button>(name)->setTouchEnabled(enable);
 }

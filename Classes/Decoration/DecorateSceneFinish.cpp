@@ -25,8 +25,8 @@ constexpr int kTextAreYouSure = 10700003;
 constexpr int kTextCakeIsNotKept = 10700005;
 constexpr const char* kFirstDecorateKey = "isFirstDecorate";
 
-// Above the scene's controls, and below the photo preview.
-constexpr int kBlockerZOrder = 99;
+// That of the controls, which came earlier, and of the photo preview, which comes later.
+constexpr int kBlockerZOrder = 100;
 constexpr int kBoxFloorZOrder = 100;
 
 constexpr Size kPictureMargin{50, 50};
@@ -61,6 +61,7 @@ void DecorateScene::askToLeave() {
 void DecorateScene::finish() {
     // From here on the cake stays as it is photographed and paid for, whatever other fingers are doing.
     setControlBtnsEnable(false);
+    view<ui::Widget>("btn_back")->setTouchEnabled(false);
     returnItemInHand();
     Director::getInstance()->getEventDispatcher()->endAllTouches();
     addChild(Layer::createTouchBlocker(), kBlockerZOrder);

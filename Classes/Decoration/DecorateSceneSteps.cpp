@@ -43,15 +43,10 @@ void DecorateScene::refreshData() {
                 return bringInTool(kScraperTag);
             }
             [[fallthrough]];
-        case StepType::CHOOSE:
-            cakeView->setCurrentControlBoneName(step.get_boneNames());
-            return fillPanel();
-        case StepType::DRAG:
-            return fillPanel();
-        case StepType::NEXT_CAKE:
-            return cakeView->showNextPieceOfCake(true, [this] { stepBy(1); });
-        case StepType::CLIP:
-            return bringInTool(kCutterTag);
+        case StepType::CHOOSE: cakeView->setCurrentControlBoneName(step.get_boneNames()); return fillPanel();
+        case StepType::DRAG: return fillPanel();
+        case StepType::NEXT_CAKE: return cakeView->showNextPieceOfCake(true, [this] { stepBy(1); });
+        case StepType::CLIP: return bringInTool(kCutterTag);
     }
 }
 
@@ -64,7 +59,7 @@ void DecorateScene::setUpPartImages() {
     const std::string folder = fmt::format("content/decorate/{}/{}", cakeId, currentStep().get_type());
     std::vector<std::string> files = FileUtility::getFilesNameAtPath(folder);
     std::erase(files, "");
-    std::ranges::stable_sort(files, {}, [](const std::string& name) { return StringHelper::toInt64(name); });
+    std::ranges::stable_sort(files, {}, StringHelper::toInt);
 
     std::vector<std::string> bones, images;
     for (const std::string& bone : currentStep().get_boneNames()) {

@@ -1,6 +1,7 @@
 #include "Classes/Revode/OperationChooseScene.h"
 
 #include "Classes/CakeMaking/FactoryScene.h"
+#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/CurrencyUI.h"
@@ -66,7 +67,7 @@ void OperationChooseScene::onWidgetClick(Ref* sender, TouchEventType type) {
     if (name == "btn_bake") {
         replaceSceneWithFade(FactoryScene::createScene(m_cakeId), kFadeSeconds, kWhite);
     } else if (name == "btn_make") {
-        // WIRE: replaceSceneWithFade(DecorateScene::createScene(m_cakeId, false), kFadeSeconds, kWhite);
+        replaceSceneWithFade(DecorateScene::createScene(m_cakeId, false), kFadeSeconds, kWhite);
     } else if (name == "btn_map") {
         ZarnicLoadingLayer::show(MainRevodeScene::scene(), kLoadingSeconds);
         CakeDataManager::getInstance()->clearUserRequirement();

@@ -133,6 +133,21 @@ void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool at
     scrollTo({slack * percent / 100, inner->getPositionY()}, seconds, attenuated);
 }
 
+Vec2 ScrollView::placeAtPercentVertical(float percent) const {
+    const float slack = getContentSize().height - inner->getContentSize().height;
+    return {inner->getPositionX(), slack * (1 - percent / 100)};
+}
+
+void ScrollView::scrollToPercentVertical(float percent, float seconds, bool attenuated) {
+    scrollTo(placeAtPercentVertical(percent), seconds, attenuated);
+}
+
+void ScrollView::jumpToPercentVertical(float percent) {
+    velocity = {};
+    journey.reset();
+    inner->setPosition(placeAtPercentVertical(percent));
+}
+
 void ScrollView::scrollTo(Vec2 position, float seconds, bool attenuated) {
     velocity = {};
     journey = Journey{position - inner->getPosition(), seconds, attenuated};

@@ -32,6 +32,9 @@ public:
 
     // 0 is the left end and 100 the right. An attenuated scroll slows down as it arrives.
     void scrollToPercentHorizontal(float percent, float seconds, bool attenuated);
+    // 0 is the top and 100 the bottom.
+    void scrollToPercentVertical(float percent, float seconds, bool attenuated);
+    void jumpToPercentVertical(float percent);
     // Whether it is gliding, springing back or on its way to a place.
     bool isAutoScrolling() const { return journey || velocity != Vec2(); }
 
@@ -69,6 +72,7 @@ private:
         float share = 0;
     };
 
+    Vec2 placeAtPercentVertical(float percent) const;
     Vec2 alongDirection(Vec2 delta) const;
     Vec2 withinEnds(Vec2 position) const;
     void scrollBy(Vec2 delta);

@@ -1,5 +1,6 @@
 #include "Classes/Revode/Elements/SceneEMShelf.h"
 
+#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Engine/action/Actions.h"
@@ -18,9 +19,7 @@ constexpr float kSecondsToWhite = 0.5f;
 constexpr float kSecondsFromWhite = 0.8f;
 
 void fadeToCakeChooser() {
-    const auto open = [] {
-        // WIRE: Director::getInstance()->replaceScene(DecorateScene::createScene(0, true));
-    };
+    const auto open = [] { Director::getInstance()->replaceScene(DecorateScene::createScene(0, true)); };
     Node* white = StudioLayer::showOnTop(LayerColor::create({255, 255, 255, 0}));
     white->runAction(act::sequence(
         {act::fadeIn(kSecondsToWhite), act::call(open), act::fadeOut(kSecondsFromWhite), act::removeSelf()}));
