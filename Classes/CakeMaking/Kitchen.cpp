@@ -53,6 +53,7 @@ void slideIn(Node* node, Vec2 place, std::function<void()> then) {
 
 void handOver(DragSprite* item, Vec2 place, std::function<void()> then, float seconds) {
     item->setTouchEnable(false);
+    item->stopAllActions();
     item->runAction(act::then(act::moveTo(seconds, place), [item, then = std::move(then)] {
         item->removeFromParent();
         then();
