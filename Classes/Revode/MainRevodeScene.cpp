@@ -1,4 +1,5 @@
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/Dress/DressScene.h"
 
 #include <utility>
@@ -129,7 +130,7 @@ void MainRevodeScene::hideWaitress() {
 }
 
 void MainRevodeScene::showNewPhotoMark() {
-    view("new_icon")->setVisible(false);  // WIRE: UserCakeStorageManager::existNewCakePhoto()
+    view("new_icon")->setVisible(UserCakeStorageManager::getInstance()->existNewCakePhoto());
 }
 
 void MainRevodeScene::showStarLevel() {
