@@ -1,5 +1,6 @@
 // Setting up, and going from step to step.
 #include "Classes/Decoration/DecorateScene.h"
+#include "Classes/CakeMaking/Chooser/EmbryoChooseLayer.h"
 
 #include <fmt/core.h>
 
@@ -56,7 +57,7 @@ bool DecorateScene::init(int cake, bool choose) {
 void DecorateScene::onEnter() {
     StudioLayer::onEnter();
     if (chooseEmbryo) {
-        // WIRE: EmbryoChooseLayer::showInNode(this, [this](int chosen) { initDecorationData(chosen); });
+        EmbryoChooseLayer::showInNode(this, [this](int chosen) { initDecorationData(chosen); });
     } else {
         initDecorationData(cakeId);
     }

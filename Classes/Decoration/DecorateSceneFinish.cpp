@@ -1,4 +1,6 @@
 // The buttons, and the two ways in which a finished cake leaves: boxed for its customer, or as a photo.
+#include "Classes/Decoration/Album/PhotoPreviewLayer.h"
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/Decoration/CakeView.h"
 #include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
@@ -85,7 +87,7 @@ void DecorateScene::storePhoto() {
     RenderTexture* thumbnail =
         ImageCaptureUtils::captureNodeImage(cakeView, kThumbnailSize, Vec2(), kPictureMargin, kNothing);
     if (!canvas || !thumbnail) return;
-    // WIRE: UserCakeStorageManager::getInstance()->storeCakeImage(cakeId, canvas->newImage(), thumbnail->newImage());
+    UserCakeStorageManager::getInstance()->storeCakeImage(cakeId, canvas->newImage(), thumbnail->newImage());
 }
 
 void DecorateScene::serve() {
@@ -141,5 +143,5 @@ void DecorateScene::captureCakeImage(Callback callback) {
     cakeView->setPositionX(cakeX);
 
     if (!photo) return callback();
-    // WIRE: PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), std::move(callback));
+    PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), std::move(callback));
 }

@@ -18,12 +18,10 @@ bool EmbryoItem::init(int id) {
 }
 
 void EmbryoItem::updateUI() {
-    constexpr Color3B kShadow{150, 120, 140};
     const CakeDataInfo* cake = CakeDataManager::getInstance()->getCakelInfo(cakeId);
     const bool researched = cake && cake->isResearched();
 
     Node* pictures = cellNode->findByName("cake_container");
     if (Node* picture = pictures->getChildByName(std::to_string(cakeId))) picture->setVisible(true);
-    pictures->setColor(researched ? kWhite : kShadow);
     cellNode->findByName("lock")->setVisible(!researched);
 }

@@ -10,7 +10,7 @@ public:
 
     int getCakeId() const { return cakeId; }
     engine::Size getCellContentSize() const { return cellNode->findByName("make")->getContentSize(); }
-    // Shows the cake, in shadow and under a padlock while it is not researched.
+    // Shows the cake, under a locked glass cover while it is not researched.
     void updateUI();
 
 private:
