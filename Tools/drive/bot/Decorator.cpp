@@ -22,6 +22,7 @@ constexpr int kFinger = 0;
 constexpr float kPointsAFrame = 24;
 constexpr int kPaintStrokes = 7;
 constexpr int kStickersWhenRich = 3;
+constexpr float kTallestBody = 300;
 // A new list glides to its top within this time of coming in.
 constexpr float kListSettlesSeconds = 1;
 
@@ -253,8 +254,10 @@ void Decorator::place(int item) {
     const Rect box = cake().getCakeMaskAreaInWorldSpace();
     const kivraFramework::Polygon outline = cake().getMaskPolygon();
     std::vector<Vec2> spots;
+    // Nothing goes on the doll's face.
+    const Rect body(box.origin, {box.size.width, std::min(box.size.height, kTallestBody)});
     for (const Vec2 share : kStickerSpots)
-        if (ptInPolygon(pointIn(box, share) - box.origin, outline)) spots.push_back(pointIn(box, share));
+        if (ptInPolygon(pointIn(body, share) - box.origin, outline)) spots.push_back(pointIn(body, share));
     const Texture2D* picture = TextureCache::getInstance()->addImage(
         fmt::format("content/decorate/{}/{}/{}.png", cakeId, getStep().get_type(), item));
     if (spots.empty() || !picture) throw Failure(fmt::format("item {} has no place on the cake", item));
