@@ -1,0 +1,136 @@
+#include "Classes/Revode/DayNightSwitchLayer.h"
+
+#include <fmt/core.h>
+
+#include "Classes/GameData/CakeDataManager.h"
+#include "Classes/GameData/CurrencyManager.h"
+#include "Classes/GameData/DecorateDataManager.h"
+#include "Classes/GameData/EmbryoTicketManager.h"
+#include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/KivraFramework/PopupMessage.h"
+#include "Classes/KivraFramework/Util/UIHelper.h"
+#include "Classes/Revode/AppraiseController.h"
+#include "Classes/Revode/DailyNoticeLayer.h"
+#include "Classes/Revode/DailyTaskController.h"
+#include "Classes/Revode/Orders/OrderCard.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFirstToastDelay = 1.2f;
+constexpr float kSecondToastDelay = 2.4f;
+constexpr const char* kVideoPlacement = "main";
+constexpr int kNoVideoText = 10700014;
+
+}  // namespace
+
+DayNightSwitchLayer* DayNightSwitchLayer::showSettlement(Node* parent) {
+    auto* layer = makeWith<DayNightSwitchLayer>([](DayNightSwitchLayer& made) { return made.initSettlement(); });
+    parent->addChild(layer, kTopZOrder);
+    return layer;
+}
+
+bool DayNightSwitchLayer::initSettlement() {
+    day = DailyTaskController::getInstance()->getDataOfCurrentDay();
+    if (!day || !initWithCSBFile("csb/alternate.csb") || !rootNode) return false;
+
+    setClickForBtns(rootNode);
+    showFigures();
+    showRewards();
+    if (Node* doubling = view("btn_double")) doubling->setVisible(false);
+    play("in");
+    return true;
+}
+
+void DayNightSwitchLayer::write(const std::string& name, const std::string& text, const std::string& parentName) {
+    (parentName.empty() ? rootNode : view(parentName))->find<ui::Text>(name)->setString(text);
+}
+
+void DayNightSwitchLayer::showFigures() {
+    const long long today = DailyTaskController::getInstance()->getDayCount();
+    write("Text_1_2_0", std::to_string(today));
+    write("Text_1_2", std::to_string(today + 1));
+
+    const AppraiseController* totals = AppraiseController::getInstance();
+    write("Text_1_0", std::to_string(totals->getVIPCount() + totals->getNormalCount()), "task_1");
+    write("Text_1_0", std::to_string(totals->getIncomeOfDay()), "task_2");
+    write("Text_1_0", std::to_string(totals->getGainedHearts()), "task_3");
+    write("Text_1_0_0", fmt::format("{}%", static_cast<int>(totals->getSatisPercent() * 100)), "task_4");
+}
+
+void DayNightSwitchLayer::showRewards() {
+    write("txt_diamond", fmt::format("/{}", day->getRewardDiamond()));
+    view<Sprite>("icon_extra_1")->setTexture(kTicketIcon);
+    write("txt_extra_1", fmt::format("/{}", day->getRewardNum1()));
+
+    const DecorateDataManager* decorations = DecorateDataManager::getInstance();
+    rewardItemId = decorations->randomItemOfType(day->getRewardExtra2());
+    if (rewardItemId != 0) view<Sprite>("icon_extra_2")->setTexture(decorations->getDecorateItemIcon(rewardItemId));
+    write("txt_extra_2", fmt::format("/{}", rewardItemId != 0 ? day->getRewardNum2() : 0));
+}
+
+void DayNightSwitchLayer::onButtonTapped(Node* button) {
+    if (paid) return;
+    const std::string& name = button->getName();
+    if (name == "btn_complete") {
+        playThen("get_in", [this] { play("get_standby"); });
+    } else if (name == "btn_complete_0") {
+        collect();
+        static_cast<ui::Widget*>(button)->setEnabled(false);
+    } else if (name == "btn_double") {
+        offerDoubling();
+    }
+}
+
+void DayNightSwitchLayer::collect() {
+    playSound("sounds/ui/done.mp3");
+    EmbryoTicketManager::getInstance()->updateTicketCount(day->getRewardNum1());
+    payAndLeave(kTicketIcon, 1);
+}
+
+void DayNightSwitchLayer::offerDoubling() {
+    BVAdsManager* ads = BVAdsManager::getInstance();
+    if (!ads->isRewardAvailable(kVideoPlacement)) return PopupMessage::show(localized(kNoVideoText));
+
+    ads->showRewardAds(kVideoPlacement);
+    ads->adsRewardedCallback = guarded(
+        this, [this](const std::string& name, int amount, bool skipped) { onVideoAdsRewarded(name, amount, skipped); });
+}
+
+// The video's first reward is baked cakes in place of tickets.
+void DayNightSwitchLayer::onVideoAdsRewarded(const std::string&, int, bool skipped) {
+    BVAdsManager::getInstance()->adsRewardedCallback = nullptr;
+    if (skipped || paid || !isRunning()) return;
+    CakeDataManager::getInstance()->changeCakeEmbryoNum(day->getRewardExtra1(), 2 * day->getRewardNum1());
+    payAndLeave(lobbyCakeIcon(day->getRewardExtra1()), 2);
+}
+
+// Pays all but the first reward, which it only announces.
+void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int times) {
+    const auto announce = [this](const std::string& icon, int amount, float delay, const char* key) {
+        scheduleOnce([=] { UIHelper::showGetHint(icon, amount); }, delay, key);
+    };
+    paid = true;
+    announce(firstRewardIcon, times * day->getRewardNum1(), kFirstToastDelay, "reward1");
+    if (rewardItemId != 0) {
+        DecorateDataManager* decorations = DecorateDataManager::getInstance();
+        const int amount = times * day->getRewardNum2();
+        decorations->updateCurrentDecorateItemCount(rewardItemId, amount);
+        announce(decorations->getDecorateItemIcon(rewardItemId), amount, kSecondToastDelay, "reward2");
+    }
+    CurrencyManager::getInstance()->updateDiamond(times * day->getRewardDiamond(), true);
+    playThen("out", [this] { dayChangeFinished(); });
+}
+
+void DayNightSwitchLayer::dayChangeFinished() {
+    AppraiseController::getInstance()->releaseAppraiseDataOfToday();
+    DailyTaskController::getInstance()->updateDayCount();
+    DailyTaskController::getInstance()->start();
+    DailyNoticeLayer::show(DNType::DAY_START);
+    removeFromParent();
+}
