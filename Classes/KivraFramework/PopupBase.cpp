@@ -30,9 +30,11 @@ bool PopupBase::onTouchBegan(Touch* touch) {
 
 void PopupBase::onTouchEnded(Touch*) { dismiss(); }
 
-void PopupBase::dismiss() {
+void PopupBase::dismiss() { dismissWith("out"); }
+
+void PopupBase::dismissWith(std::string_view animation) {
     dismissing = true;
-    playThen("out", [this] {
+    playThen(animation, [this] {
         fire(eventCallback, PopupEvent::CLOSED);
         removeFromParent();
     });

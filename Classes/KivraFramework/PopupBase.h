@@ -26,6 +26,8 @@ public:
 
 protected:
     void registerTouchEvent();
+    // Dismisses with another animation than "out".
+    void dismissWith(std::string_view animation);
 
     EventCallback eventCallback;
     bool dismissing = false;

@@ -90,7 +90,8 @@ void NPCBase::walkTo(Vec2 target) {
 
 void NPCBase::walkOut() {
     walk();
-    runAction(act::sequence({act::moveTo(secondsToWalk(getPosition(), doorPosition), doorPosition), act::removeSelf()}));
+    runAction(
+        act::sequence({act::moveTo(secondsToWalk(getPosition(), doorPosition), doorPosition), act::removeSelf()}));
 }
 
 void NPCBase::standby() {

@@ -5,6 +5,7 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
+#include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/AppraiseController.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
@@ -23,7 +24,7 @@ constexpr Scheduler::Timing kArrivals{.delay = 5, .interval = 10};
 DailyTaskController::DailyTaskController() : dayCount(std::max(1, Settings::getInstance()->getInt(THIS_DAY_KEY, 1))) {
     loadTaskConfig();
     loadDailyConfig();
-    // WIRE: NPCController::getInstance()->setNPCOutFunc([this](int kind) { onTaskCompleteCallBack(kind); });
+    NPCController::getInstance()->setNPCOutFunc([this](int kind) { onTaskCompleteCallBack(kind); });
     setTag(kSubjectTag);
 }
 
@@ -82,7 +83,7 @@ void DailyTaskController::update(float) {
     logDebug("------> DailyTaskController::update  mission inx =  {} ", taskIndex);
     TaskData* order = dayOrders[taskIndex];
     if (order->getTaskType() != TaskData::kCustomerOrder) return;
-    // WIRE: if (!NPCController::getInstance()->confirmTask(order)) return;
+    if (!NPCController::getInstance()->confirmTask(order)) return;
     isWaiting = order->getYield();
     ++taskIndex;
 }

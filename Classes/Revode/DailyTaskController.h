@@ -27,6 +27,8 @@ public:
 
     // Does nothing while a day is under way.
     void start();
+    // The last customer has paid, and the day has yet to be settled.
+    bool isDayOver() const { return !isRunning && !dayOrders.empty(); }
     // No customer comes while paused.
     void pause() { isPaused = true; }
     void resume() { isPaused = false; }

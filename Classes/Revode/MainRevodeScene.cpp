@@ -13,8 +13,10 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
+#include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/DailyNoticeLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
+#include "Classes/Revode/DayNightSwitchLayer.h"
 #include "Classes/Revode/Elements/SceneEMCheckstand.h"
 #include "Classes/Revode/Elements/SceneEMClawMC.h"
 #include "Classes/Revode/Elements/SceneEMDesc.h"
@@ -27,6 +29,7 @@
 #include "Classes/Revode/FrontOfHouse.h"
 #include "Classes/Revode/Furnishing/RevodeManager.h"
 #include "Classes/Revode/PopupHelp.h"
+#include "Classes/Revode/PopupRevodeDetail.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/LoadingBar.h"
@@ -57,7 +60,7 @@ bool s_bFirstEnter = true;
 Scene* MainRevodeScene::scene() { return Scene::createWith(create()); }
 
 MainRevodeScene::~MainRevodeScene() {
-    // WIRE: NPCController::getInstance()->releaseNPC();
+    if (NPCController::getInstance()->getNPCParent() == this) NPCController::getInstance()->releaseNPC();
     RevodeManager::getInstance()->unregisterAllEMView();
 }
 
@@ -138,10 +141,6 @@ void MainRevodeScene::showStarLevel() {
     m_starLevelText->setString(std::to_string(LevelManager::getInstance()->getStarLevel()));
 }
 
-void MainRevodeScene::updateStarLevelProgress() {
-    m_starLevelBar->setPercent(LevelManager::getInstance()->getLevelPercent());
-}
-
 void MainRevodeScene::onEnter() {
     StudioLayer::onEnter();
     LevelManager::getInstance()->attach(this);
@@ -171,9 +170,13 @@ void MainRevodeScene::openForTheDay() {
         playSound("sounds/guide/guide8.mp3");
     }
 
-    // WIRE: NPCController::getInstance()->createNPC(this);
+    NPCController::getInstance()->createNPC(this);
     DailyTaskController* day = DailyTaskController::getInstance();
-    day->start();
+    if (day->isDayOver()) {
+        onDailyTasksComplete();
+    } else {
+        day->start();
+    }
     day->resume();
     day->setDailyTaskCompleteCallBack(guarded(this, [this] { onDailyTasksComplete(); }));
 
@@ -210,17 +213,14 @@ bool MainRevodeScene::onBackKeyDown() {
 void MainRevodeScene::update(ZRObservable* subject, void* data) {
     if (subject->getTag() == DailyTaskController::kSubjectTag) {
         unlockScene();
-        // WIRE: checkNewCakeUnlock();
+        checkNewCakeUnlock();
     } else {
         onHeartsAdded(*static_cast<const LevelChangeData*>(data));
     }
 }
 
 void MainRevodeScene::onHeartsAdded(const LevelChangeData& change) {
-    const auto showHint = [] {
-        // WIRE: capture [this, hearts = change.heartsAdded] and call showHeartAddedHint(hearts);
-    };
-    scheduleOnce(showHint, kHeartHintDelay, "key_hint");
+    scheduleOnce([this, hearts = change.heartsAdded] { showHeartAddedHint(hearts); }, kHeartHintDelay, "key_hint");
     showStarLevel();
     if (change.newStarLevel != 0) PopupLevelUp::showInParent(this);
 }
@@ -228,10 +228,7 @@ void MainRevodeScene::onHeartsAdded(const LevelChangeData& change) {
 void MainRevodeScene::onDailyTasksComplete() {
     lockScene();
     scheduleOnce([] { DailyNoticeLayer::show(DNType::DAY_END); }, kClosingNoticeDelay, "NEXT_NOTICE");
-    const auto settle = [] {
-        // WIRE: DayNightSwitchLayer::showSettlement(this);
-    };
-    scheduleOnce(settle, kSettlementDelay, "NEXT_DAY");
+    scheduleOnce([this] { DayNightSwitchLayer::showSettlement(this); }, kSettlementDelay, "NEXT_DAY");
 }
 
 void MainRevodeScene::lockScene() {
@@ -261,7 +258,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
     } else if (name == "btn_dress") {
         ZarnicLoadingLayer::show(DressScene::scene(), 1);
     } else if (name == "btn_details") {
-        // WIRE: PopupRevodeDetail::show();
+        PopupRevodeDetail::show();
     } else if (name == "btn_setting") {
         // WIRE: PopupSetting::showInNode(this, {});
     } else if (name == "btn_daliy") {

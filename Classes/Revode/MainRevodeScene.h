@@ -1,6 +1,6 @@
 // The shop, the hub of a day: its furniture, the shopkeeper, the customers and the buttons that lead everywhere else.
 // It is built anew for each visit; what lasts is kept by the day's, the customers' and the furniture's controllers.
-// The furnishing mode is in MainRevodeSceneFurnishing.cpp.
+// The furnishing mode is in MainRevodeSceneFurnishing.cpp; coins, hearts and new cakes in MainRevodeSceneFeedback.cpp.
 #pragma once
 
 #include <vector>
@@ -46,7 +46,12 @@ public:
     void showWaitress();
     void hideWaitress();
 
+    // Pays at once; the bag and the flying coins are only show.
+    void showCoinAnimation(long gold);
+    void showHeartAddedHint(long hearts);
     void updateStarLevelProgress();
+    // Grants and presents, one after another, each cake whose day has come.
+    void checkNewCakeUnlock();
 
     // While the shop is being furnished, it has neither shopkeeper nor customers and the day stands still.
     void showFurnishUI();
@@ -61,6 +66,7 @@ private:
     void showNewPhotoMark();
     void showStarLevel();
     void onHeartsAdded(const LevelChangeData& change);
+    void onNewCakeBtnClicked(engine::Ref* sender, TouchEventType type);
 
     using StudioLayer::onButtonClick;
     void onButtonClick(engine::Ref* sender);
@@ -83,6 +89,9 @@ private:
     engine::ui::LoadingBar* m_starLevelBar = nullptr;
     engine::Node* m_fortuneWheelUI = nullptr;
     engine::Node* m_ticketUI = nullptr;
+
+    engine::Node* m_newCakeNode = nullptr;
+    engine::ActionTimeline* m_newCakeTimeline = nullptr;
 
     engine::Node* m_furnishNode = nullptr;
     engine::ActionTimeline* m_furnishTimeline = nullptr;

@@ -54,7 +54,8 @@ void MainRevodeScene::checkNewCakeUnlock() {
     m_newCakeNode = showOnTop(CSUtil::createNode("makecake_newcake.csb"));
     if (!m_newCakeNode) return;
     m_newCakeNode->find<ui::Widget>("btn_complete")
-        ->addTouchEventListener(guarded(this, [this](Ref* sender, TouchEventType type) { onNewCakeBtnClicked(sender, type); }));
+        ->addTouchEventListener(
+            guarded(this, [this](Ref* sender, TouchEventType type) { onNewCakeBtnClicked(sender, type); }));
     if (Node* picture = m_newCakeNode->findByName("container")->getChildByName(std::to_string(cake->get_cakeID())))
         picture->setVisible(true);
 

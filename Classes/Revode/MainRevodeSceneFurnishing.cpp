@@ -6,6 +6,7 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Revode/Elements/SceneEMShelf.h"
 #include "Classes/Revode/Furnishing/EMSelectLayer.h"
@@ -76,11 +77,11 @@ void MainRevodeScene::hideFurnishUI() {
 void MainRevodeScene::setOpenForBusiness(bool open) {
     if (open) {
         showWaitress();
-        // WIRE: NPCController::getInstance()->showNPC();
+        NPCController::getInstance()->showNPC();
         DailyTaskController::getInstance()->resume();
     } else {
         hideWaitress();
-        // WIRE: NPCController::getInstance()->hideNPC();
+        NPCController::getInstance()->hideNPC();
         DailyTaskController::getInstance()->pause();
     }
     m_shelf->setLocking(!open);
