@@ -1,4 +1,5 @@
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Decoration/Album/CakeChooseLayer.h"
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/Dress/DressScene.h"
 
@@ -253,7 +254,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
         playSound("sounds/ui/button2.mp3");
         hideFurnishUI();
     } else if (name == "entrance") {
-        // WIRE: CakeChooseLayer::show(this);
+        CakeChooseLayer::show(this);
         BVAnalysis::getInstance()->sendEvent("cabinet_click", "");
     } else if (name == "btn_dress") {
         ZarnicLoadingLayer::show(DressScene::scene(), 1);
@@ -264,7 +265,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
     } else if (name == "btn_daliy") {
         // WIRE: DailyBonusLayer::show(BONUS_SHOW_TYPE::BUTTON);
     } else if (name == "btn_cakebook") {
-        // WIRE: CakeChooseLayer::show(this);
+        CakeChooseLayer::show(this);
     } else if (name == "btn_help") {
         PopupHelp::show();
     }

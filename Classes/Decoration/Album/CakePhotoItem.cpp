@@ -1,0 +1,124 @@
+#include "Classes/Decoration/Album/CakePhotoItem.h"
+
+#include "Classes/Decoration/Album/CakePhotoItemDelegate.h"
+#include "Classes/Decoration/DecorateScene.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
+#include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/KivraFramework/ZRAlertView.h"
+#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
+#include "Engine/layout/ActionTimeline.h"
+#include "Engine/render/Image.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/render/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAreYouSureText = 10700003;
+constexpr int kDeleteText = 10700015;
+constexpr int kSavedText = 10700016;
+constexpr int kMakeACakeText = 10700019;
+constexpr int kNotSavedText = 10700043;
+constexpr int kPhotoLostText = 10700044;
+
+void tell(int textId) { ZRAlertView::show(localized(textId), "", false, {}); }
+
+void ask(int textId, ZRAlertView::Callback onYes) {
+    ZRAlertView::show(localized(textId), localized(kAreYouSureText), true, std::move(onYes));
+}
+
+// The box around the node and all its descendants, in the world.
+Rect boxOfTree(const Node* node) {
+    Rect box = node->getWorldBoundingBox();
+    for (const Node* child : node->getChildren()) box = box.merged(boxOfTree(child));
+    return box;
+}
+
+}  // namespace
+
+CakePhotoItem* CakePhotoItem::create(UserCakeStorageManager::Photo photo) {
+    return make<CakePhotoItem>(std::move(photo));
+}
+
+bool CakePhotoItem::init(UserCakeStorageManager::Photo photo) {
+    setAnchorPoint(kAnchorMiddle);
+    dataItem = std::move(photo);
+    if (!createBaseNode()) return false;
+
+    timeline->play("default", true);
+    CSUtil::setClickForWidgets(rootNode, std::bind_front(&CakePhotoItem::onButtonClick, this));
+    return true;
+}
+
+bool CakePhotoItem::createBaseNode() {
+    rootNode = CSUtil::createNode("makecake_photos_item.csb");
+    timeline = CSUtil::createActionTimeLine(rootNode);
+    if (!timeline) return false;
+
+    setContentSize(boxOfTree(rootNode).size);
+    rootNode->setPosition(getContentSize().middle());
+    addChild(rootNode);
+    showLight(false);
+
+    rootNode->findByName("icon_default")->setVisible(!dataItem);
+    rootNode->findByName("print")->setVisible(dataItem != nullptr);
+    if (dataItem) {
+        rootNode->find<Sprite>("icon_cake")->setTexture(dataItem->getThumbnailPath());
+        // Photos come and go, so the cache must not keep them.
+        TextureCache::getInstance()->removeTextureForKey(dataItem->getThumbnailPath());
+    }
+    return true;
+}
+
+void CakePhotoItem::showLight(bool on) {
+    if (Node* light = rootNode->findByName("option_light")) light->setVisible(on);
+}
+
+void CakePhotoItem::select() {
+    showLight(true);
+    if (dataItem) return timeline->play("btn_in");
+    ask(kMakeACakeText, [](bool) { ZarnicLoadingLayer::show(DecorateScene::createScene(0, true), 1); });
+}
+
+void CakePhotoItem::unselect() {
+    showLight(false);
+    if (dataItem) timeline->play("btn_out");
+}
+
+void CakePhotoItem::onButtonClick(Ref* sender, ui::Widget::TouchEventType type) {
+    if (type != ui::Widget::TouchEventType::Ended) return;
+    const std::string& name = static_cast<Node*>(sender)->getName();
+
+    if (name == "Panel_main") {
+        select();
+        if (delegate) delegate->onPhotoItemClicked(this);
+    } else if (dataItem && name == "btn_delete") {
+        askToDelete();
+    } else if (dataItem && name == "btn_save") {
+        save();
+    } else if (dataItem && name == "btn_share") {
+        if (Image* canvas = loadCanvas()) BVSocialNetwork::getInstance()->shareWithImage(canvas);
+    }
+}
+
+void CakePhotoItem::askToDelete() {
+    const auto onYes = [this](bool) {
+        if (!isRunning()) return;
+        const bool deleted = UserCakeStorageManager::getInstance()->deleteStoredCakeInfo(dataItem->getDataId());
+        if (deleted && delegate) delegate->onPhotoItemDeleted();
+    };
+    ask(kDeleteText, guarded(this, onYes));
+}
+
+void CakePhotoItem::save() {
+    const auto onSaved = [](bool saved) { tell(saved ? kSavedText : kNotSavedText); };
+    if (Image* canvas = loadCanvas()) BVSystemFunction().saveToAlbum(canvas, onSaved, "default");
+}
+
+Image* CakePhotoItem::loadCanvas() const {
+    Image* canvas = Image::createWithFile(dataItem->getCanvasPath());
+    if (!canvas) tell(kPhotoLostText);
+    return canvas;
+}
