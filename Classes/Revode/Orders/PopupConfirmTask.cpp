@@ -1,5 +1,6 @@
 #include "Classes/Revode/Orders/PopupConfirmTask.h"
 
+#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
@@ -57,7 +58,7 @@ void PopupConfirmTask::accept() {
     auto requirement = std::make_unique<TaskResult>(order->getCakeId(), order->getExtras());
     requirement->npcName = npcData->getName();
     CakeDataManager::getInstance()->setCurrentUserRequirement(std::move(requirement));
-    // WIRE: Director::getInstance()->replaceScene(DecorateScene::createScene(order->getCakeId(), true));
+    Director::getInstance()->replaceScene(DecorateScene::createScene(order->getCakeId(), true));
 }
 
 void PopupConfirmTask::decline() {
