@@ -105,12 +105,12 @@ TEST_F(Ads, ABreakPaysOnlyWhenWatchedAndIsThenReadyAgain) {
         hear("callback", std::ranges::count(note, 'x'));
     };
     host.setVideo(JavaHost::Video::Watch);
-    EXPECT_THAT(nextFramesEvents(), ElementsAre("paid:3570", "callback:100", "collapsed:3570"));
+    EXPECT_THAT(nextFramesEvents(), ElementsAre("paid:3570", "callback:100", "collapsed:3570", "loaded:3570"));
     EXPECT_TRUE(ads.isRewardAvailable("main"));
 
     host.setVideo(JavaHost::Video::Skip);
     ASSERT_TRUE(ads.showRewardAds("main"));
-    EXPECT_THAT(nextFramesEvents(), ElementsAre("loaded:3570", "expanded:3570", "skipped:3570", "collapsed:3570"));
+    EXPECT_THAT(nextFramesEvents(), ElementsAre("loaded:3570", "expanded:3570", "skipped:3570", "collapsed:3570", "loaded:3570"));
 
     host.setVideo(JavaHost::Video::None);
     EXPECT_FALSE(ads.isRewardAvailable("main"));

@@ -42,6 +42,8 @@ public abstract class BreakAds {
             onBreak.set(false);
             onAdsRewarded("short break", watched ? 1 : 0, !watched);
             onAdsCollapsed(REWARDED);
+            // Buttons that hid for the break come back only on this news.
+            onAdsLoaded(REWARDED);
         });
         return true;
     }
