@@ -1,7 +1,10 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
+#include <cstdlib>
+
 #include "Classes/AppInit.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaValues.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
+#include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
 #include "Engine/scene/Director.h"
@@ -11,7 +14,10 @@ using namespace engine;
 
 namespace {
 
-const char* describe(Settings::Problem problem, bool chinese) {
+bool isChinese() { return kivraFramework::Localization::getInstance()->isLanguageCode_ZH(); }
+
+const char* describe(Settings::Problem problem) {
+    const bool chinese = isChinese();
     switch (problem) {
         case Settings::Problem::Restored:
             return chinese ? "存档损坏了，已经用备份恢复。"
@@ -27,7 +33,7 @@ const char* describe(Settings::Problem problem, bool chinese) {
 }
 
 void tellPlayer(Settings::Problem problem) {
-    BVSystemFunction().popAlertDialog(describe(problem, Application::getCurrentLanguageCode() == "zh"), "");
+    BVSystemFunction().popAlertDialog(describe(problem), "");
 }
 
 }  // namespace
@@ -35,6 +41,7 @@ void tellPlayer(Settings::Problem problem) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
+    if (std::getenv("CAKE_SHOP_DEBUG")) setLogThreshold(LogLevel::Debug);
     appInit();
     return JNI_VERSION_1_6;
 }
@@ -52,9 +59,7 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
                                    .icon = "content/public/icon.png"});
 }
 
-JNIEXPORT jstring JNICALL Java_com_zarnic_host_NativeGame_language(JNIEnv* env, jclass) {
-    return toJavaString(env, Application::getCurrentLanguageCode());
-}
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) { return isChinese(); }
 
 JNIEXPORT jint JNICALL Java_com_zarnic_host_NativeGame_run(JNIEnv*, jclass) {
     Settings::getInstance()->setProblemHandler(tellPlayer);

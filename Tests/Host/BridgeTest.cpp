@@ -67,7 +67,7 @@ TEST_F(Bridge, TheSystemBridgeTakesEveryMethodOrNone) {
 TEST_F(Bridge, LetsGoOfArgumentsAndOfAReplacedObject) {
     probes.call<bool>("initAds", 0);
     EXPECT_TRUE(probes.call<bool>("isWatchedHeld"));
-    const JavaHost replacement(data.path(), "en");
+    const JavaHost replacement(data.path());
     EXPECT_FALSE(probes.call<bool>("isWatchedHeld"));
 
     AnalyticsJNI::getInstance()->init(env, probeObject);

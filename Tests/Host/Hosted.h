@@ -6,6 +6,7 @@
 
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaEnvHelper.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaPeer.h"
+#include "Engine/platform/Application.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Stage.h"
 #include "Tests/Support/TempFolder.h"
@@ -14,6 +15,7 @@
 // The real host in English, beside an empty scene and an object of probes.Probes.
 struct Hosted : testing::Test {
     Hosted() {
+        engine::Application::configure({.language = "en", .assetDir = ASSET_DIR});
         static constexpr JavaMethod kProbes[] = {
             {"initAds", "(I)Z"},
             {"reportAdEvents", "(I)V"},
@@ -44,7 +46,7 @@ struct Hosted : testing::Test {
     const std::thread::id gameThread = std::this_thread::get_id();
     const TempFolder data;
     Stage stage;
-    JavaHost host{data.path(), "en", PROBES_JAR};
+    JavaHost host{data.path(), PROBES_JAR};
     JNIEnv* const env = JavaEnvHelper::getInstance()->getJNIEnv();
     jobject probeObject;
     JavaPeer probes;

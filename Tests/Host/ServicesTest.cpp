@@ -2,6 +2,8 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/android/SystemFunctionManager.h"
+#include "Classes/KivraFramework/Localization.h"
+#include "Classes/KivraFramework/Util/FileUtility.h"
 #include "Engine/core/Clock.h"
 #include "Engine/platform/Application.h"
 #include "Engine/render/Image.h"
@@ -30,7 +32,7 @@ TEST_F(Services, ConsentIsAskedOnceAndItsCallbackRunsOnce) {
     probes.call("reportConsent");
     EXPECT_EQ(accepted, 1);
 
-    const JavaHost nextRun(data.path(), "en");
+    const JavaHost nextRun(data.path());
     EXPECT_FALSE(privacy.showLoginPrivacyDialog());
 }
 
@@ -64,11 +66,10 @@ TEST_F(Services, TheExitAlertSpeaksThePlayersLanguageAndQuitsOnlyOnConfirm) {
     EXPECT_THAT(dialogs(), ElementsAre("Do you want to leave the game?"));
     EXPECT_FALSE(Application::isQuitting());
 
-    JavaHost chinese(data.path(), "zh");
-    chinese.setConfirmsExit(true);
+    kivraFramework::Localization::getInstance()->setLanguage("zh");
+    host.setConfirmsExit(true);
     system.popAlertDialog("确认退出游戏吗？", "取消");
-    chinese.settle();
-    EXPECT_THAT(chinese.takeDialogs(), ElementsAre("确认退出游戏吗？"));
+    EXPECT_THAT(dialogs(), ElementsAre("确认退出游戏吗？"));
     EXPECT_TRUE(Application::isQuitting());
 }
 

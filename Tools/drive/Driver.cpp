@@ -43,7 +43,7 @@ Driver::Driver(const Options& options) : ownsDataDir(options.dataDir.empty()) {
                                       .dataDir = dataDir,
                                       .assetDir = ASSET_DIR};
     if (!Application::configure(launchOptions)) throw Failure("another process is using " + dataDir);
-    javaHost = std::make_unique<JavaHost>(dataDir, options.language);
+    javaHost = std::make_unique<JavaHost>(dataDir);
 }
 
 Driver::~Driver() {

@@ -53,7 +53,7 @@ JNIEnv* javaEnvironment(const std::string& extraJar) {
 
 }  // namespace
 
-JavaHost::JavaHost(const std::string& dataFolder, const std::string& language, const std::string& extraJar)
+JavaHost::JavaHost(const std::string& dataFolder, const std::string& extraJar)
     : script(std::make_unique<JavaPeer>()) {
     JNIEnv* const env = javaEnvironment(extraJar);
     const LocalFrame frame(env);
@@ -61,9 +61,9 @@ JavaHost::JavaHost(const std::string& dataFolder, const std::string& language, c
     require(!clearJavaException(env, kScriptClass), "its classes are not built");
 
     const jmethodID constructor =
-        env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+        env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V");
     const jobject object = env->NewObject(type, constructor, toJavaString(env, ASSET_DIR),
-                                          toJavaString(env, dataFolder), toJavaString(env, language));
+                                          toJavaString(env, dataFolder));
     require(!clearJavaException(env, kScriptClass), "cannot start its services");
     require(script->bind(env, object, {.methods = kScriptMethods}), "its script class lacks a method");
 }

@@ -16,7 +16,7 @@ public:
     // Starts the JVM if this is the first host, loads the game's library (which runs its application-init hook) and
     // hands it the five services. Pictures go to "Pictures" in the data folder.
     // `extraJar` joins the class path of a JVM that is started here.
-    JavaHost(const std::string& dataFolder, const std::string& language, const std::string& extraJar = "");
+    explicit JavaHost(const std::string& dataFolder, const std::string& extraJar = "");
     ~JavaHost();
 
     // Lets the host answer, on a Java thread, all that the game has asked, and waits for that. The host does nothing

@@ -41,7 +41,7 @@ public final class Probes {
     public void reportConsent() throws InterruptedException {
         onOtherThread(() -> {
             var folders = com.zarnic.host.Folders.under(null, null);
-            new com.zarnic.privacy.ZRPrivacyManager(new com.zarnic.host.Host(folders, "en", null, null))
+            new com.zarnic.privacy.ZRPrivacyManager(new com.zarnic.host.Host(folders, null, null))
                 .onAcceptPrivacy();
         });
     }

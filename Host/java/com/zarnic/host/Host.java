@@ -14,13 +14,11 @@ import java.util.function.Consumer;
  */
 public final class Host {
     private final Folders folders;
-    private final boolean chinese;
     private final Frontend frontend;
     private final Executor thread;
 
-    public Host(Folders folders, String language, Frontend frontend, Executor thread) {
+    public Host(Folders folders, Frontend frontend, Executor thread) {
         this.folders = folders;
-        this.chinese = language.equals("zh");
         this.frontend = frontend;
         this.thread = thread;
     }
@@ -44,12 +42,12 @@ public final class Host {
     }
 
     public String text(Text text) {
-        return text.in(chinese);
+        return text.in(NativeGame.isChinese());
     }
 
     /** One of the game's own alert texts, which are all Chinese, in the player's language. */
     public String translate(String gameText) {
-        return chinese ? gameText : Text.toEnglish(gameText);
+        return NativeGame.isChinese() ? gameText : Text.toEnglish(gameText);
     }
 
     public void post(Runnable work) {

@@ -37,7 +37,7 @@ public final class Main {
                 options.fullscreen, options.language)) {
             return FAILED;
         }
-        new Host(folders, NativeGame.language(), new SwingFrontend(), Executors.newSingleThreadExecutor())
+        new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor())
             .startServices();
         return NativeGame.run();
     }

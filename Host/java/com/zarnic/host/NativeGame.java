@@ -12,8 +12,8 @@ public final class NativeGame {
     static native boolean configure(
         String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
 
-    /** The configured language, or else the locale's. */
-    static native String language();
+    /** Whether the game is in Chinese now. Game thread only. */
+    static native boolean isChinese();
 
     /** Plays until the window closes, and gives the exit status. */
     static native int run();

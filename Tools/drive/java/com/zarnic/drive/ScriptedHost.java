@@ -23,10 +23,10 @@ public final class ScriptedHost implements Frontend {
     private Consumer<Boolean> runningBreak;
     private String dialogs = "";
 
-    public ScriptedHost(String assets, String data, String language) {
+    public ScriptedHost(String assets, String data) {
         NativeGame.load();
         Folders folders = Folders.under(new File(assets), new File(data).getAbsoluteFile());
-        new Host(folders, language, this, work::add).startServices();
+        new Host(folders, this, work::add).startServices();
     }
 
     public void setVideo(int ordinal) {
