@@ -1,5 +1,6 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManagerJNI.h"
+#include "Classes/Rewards/BVRewardManager.h"
 #include "Engine/core/Random.h"
 #include "Tests/Host/Hosted.h"
 
@@ -116,6 +117,24 @@ TEST_F(Ads, ABreakPaysOnlyWhenWatchedAndIsThenReadyAgain) {
     EXPECT_FALSE(ads.isRewardAvailable("main"));
     EXPECT_FALSE(ads.showRewardAds("main"));
     EXPECT_THAT(nextFramesEvents(), IsEmpty());
+}
+
+TEST_F(Ads, WithNoNetworkARewardIsRefusedBeforeAnyBreak) {
+    struct : ZRRewardAdsDelegate {
+        void onRewardAdsPlayed(const std::string&, int code, bool skipped, const std::string& name, int) override {
+            results.emplace_back(RewardCode{code}, skipped, name);
+        }
+        std::vector<std::tuple<RewardCode, bool, std::string>> results;
+    } listener;
+    auto* videos = BVRewardManager::getInstance();
+    videos->addDelegate(&listener);
+    videos->setRewardName("earlier");
+    probes.call("goOffline");
+
+    videos->showRewardAd("coins");
+    EXPECT_THAT(nextFramesEvents(), IsEmpty());
+    EXPECT_THAT(listener.results, ElementsAre(std::tuple(RewardCode::NO_NETWORK, true, "earlier")));
+    EXPECT_EQ(log.count("alert 对不起，网络连接失败"), 1);
 }
 
 }  // namespace

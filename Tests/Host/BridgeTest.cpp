@@ -1,9 +1,12 @@
 #include <future>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManagerJNI.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManagerJNI.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetworkJNI.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/android/SystemFunctionManager.h"
 #include "Engine/core/Clock.h"
@@ -55,6 +58,21 @@ TEST_F(Bridge, AClassThatLacksAMethodKeepsThoseBeforeItAndAnExceptionIsCleared) 
     EXPECT_EQ(log.count("Java exception in sendEvent"), 1);
     EXPECT_EQ(log.count("heard Day"), 1);
     EXPECT_EQ(log.count("heard the end"), 0);
+}
+
+TEST_F(Bridge, AClassThatLacksTheFirstMethodIsNeverCalled) {
+    BVAdsManager::getInstance()->setKivraPrepared(true);
+    EXPECT_FALSE(BVAdsManagerJNI::getInstance()->init(env, probeObject));
+    EXPECT_FALSE(ZRPrivacyManagerJNI::getInstance()->init(env, probeObject));
+    EXPECT_FALSE(BVSocialNetworkJNI::getInstance()->init(env, probeObject));
+    EXPECT_THAT(log.lines(), IsSupersetOf({"JNI get Java method preload Failed!",
+                                           "JNI get Java method _methodShowLoginPrivacyDialog Failed!",
+                                           "JNI get Java method shareWithImage(String) Failed!"}));
+
+    EXPECT_FALSE(BVAdsManager::getInstance()->showRewardAds("main"));
+    EXPECT_FALSE(ZRPrivacyManager::getInstance()->showLoginPrivacyDialog());
+    BVSocialNetworkJNI::getInstance()->shareWithImage("cake.png");
+    EXPECT_THAT(dialogs(), testing::IsEmpty());
 }
 
 TEST_F(Bridge, TheSystemBridgeTakesEveryMethodOrNone) {

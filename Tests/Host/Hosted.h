@@ -21,6 +21,7 @@ struct Hosted : testing::Test {
             {"reportAdEvents", "(I)V"},
             {"reportExit", "()V"},
             {"reportConsent", "()V"},
+            {"goOffline", "()V"},
             {"churnSystemBridge", "()V"},
             {"isWatchedHeld", "()Z"},
             {"threadName", "()Ljava/lang/String;"},

@@ -89,6 +89,15 @@ TEST_F(Services, AssetFoldersAreListedButNothingOutsideThem) {
         EXPECT_EQ(system.listAssetFiles(path), 0) << path;
 }
 
+TEST_F(Services, FileUtilityLooksInTheSharedAssetsUnlessThePathSaysSo) {
+    const auto tables = FileUtility::getFilesNameAtPath("config");
+    EXPECT_THAT(tables, testing::Contains("oven_config.csv"));
+    EXPECT_EQ(FileUtility::getFilesNameAtPath("res-normal/config"), tables);
+    EXPECT_EQ(FileUtility::getImgFileCount("res-normal/config"), std::ssize(tables));
+    EXPECT_THAT(FileUtility::getFilesNameAtPath("none"), ElementsAre(""));
+    EXPECT_EQ(FileUtility::getStoragePath(), data / "Pictures");
+}
+
 TEST_F(Services, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
     int landings = 0;
     auto* listener = TouchListener::create();

@@ -46,6 +46,20 @@ public final class Probes {
         });
     }
 
+    public void goOffline() {
+        new BVSystemFunction(null) {
+            @Override
+            public boolean checkNetworkAvailable() {
+                return false;
+            }
+
+            @Override
+            public void popAlertDialog(String message, String cancelLabel) {
+                NativeGame.log("probe", "alert " + message);
+            }
+        }.nativeInit();
+    }
+
     public void churnSystemBridge() {
         for (int i = 0; i < 500; ++i) {
             BVSystemFunction system = new BVSystemFunction(null);

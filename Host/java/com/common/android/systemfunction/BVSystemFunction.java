@@ -8,7 +8,7 @@ import java.io.File;
 import java.util.Arrays;
 
 /** Alerts, folders and facts about the device. There is no store and no mail here, and the player is told so. */
-public final class BVSystemFunction {
+public class BVSystemFunction {
     private final Host host;
 
     public BVSystemFunction(Host host) {
