@@ -32,9 +32,7 @@ const char* describe(Settings::Problem problem) {
                    : "Your progress cannot be saved: the disk may be full or read-only. What was saved before is safe.";
 }
 
-void tellPlayer(Settings::Problem problem) {
-    BVSystemFunction().popAlertDialog(describe(problem), "");
-}
+void tellPlayer(Settings::Problem problem) { BVSystemFunction().popAlertDialog(describe(problem), ""); }
 
 }  // namespace
 

@@ -111,7 +111,8 @@ TEST_F(Ads, ABreakPaysOnlyWhenWatchedAndIsThenReadyAgain) {
 
     host.setVideo(JavaHost::Video::Skip);
     ASSERT_TRUE(ads.showRewardAds("main"));
-    EXPECT_THAT(nextFramesEvents(), ElementsAre("loaded:3570", "expanded:3570", "skipped:3570", "collapsed:3570", "loaded:3570"));
+    EXPECT_THAT(nextFramesEvents(),
+                ElementsAre("loaded:3570", "expanded:3570", "skipped:3570", "collapsed:3570", "loaded:3570"));
 
     host.setVideo(JavaHost::Video::None);
     EXPECT_FALSE(ads.isRewardAvailable("main"));

@@ -53,17 +53,15 @@ JNIEnv* javaEnvironment(const std::string& extraJar) {
 
 }  // namespace
 
-JavaHost::JavaHost(const std::string& dataFolder, const std::string& extraJar)
-    : script(std::make_unique<JavaPeer>()) {
+JavaHost::JavaHost(const std::string& dataFolder, const std::string& extraJar) : script(std::make_unique<JavaPeer>()) {
     JNIEnv* const env = javaEnvironment(extraJar);
     const LocalFrame frame(env);
     const jclass type = env->FindClass(kScriptClass);
     require(!clearJavaException(env, kScriptClass), "its classes are not built");
 
-    const jmethodID constructor =
-        env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V");
-    const jobject object = env->NewObject(type, constructor, toJavaString(env, ASSET_DIR),
-                                          toJavaString(env, dataFolder));
+    const jmethodID constructor = env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V");
+    const jobject object =
+        env->NewObject(type, constructor, toJavaString(env, ASSET_DIR), toJavaString(env, dataFolder));
     require(!clearJavaException(env, kScriptClass), "cannot start its services");
     require(script->bind(env, object, {.methods = kScriptMethods}), "its script class lacks a method");
 }

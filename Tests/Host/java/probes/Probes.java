@@ -7,9 +7,7 @@ import com.zarnic.host.NativeGame;
 import java.lang.ref.WeakReference;
 import java.util.HashMap;
 
-/**
- * Does to the bridges what the desktop host never does. It is also an analytics class that throws and lacks a method.
- */
+// Does to the bridges what the desktop host never does. It is also an analytics class that throws and lacks a method.
 public final class Probes {
     private static WeakReference<Object> watched = new WeakReference<>(null);
 
@@ -41,8 +39,7 @@ public final class Probes {
     public void reportConsent() throws InterruptedException {
         onOtherThread(() -> {
             var folders = com.zarnic.host.Folders.under(null, null);
-            new com.zarnic.privacy.ZRPrivacyManager(new com.zarnic.host.Host(folders, null, null))
-                .onAcceptPrivacy();
+            new com.zarnic.privacy.ZRPrivacyManager(new com.zarnic.host.Host(folders, null, null)).onAcceptPrivacy();
         });
     }
 
@@ -69,7 +66,7 @@ public final class Probes {
         }
     }
 
-    /** Whether the library still refers to the last ad object or event text that it was given or gave. */
+    // Whether the library still refers to the last ad object or event text that it was given or gave.
     public boolean isWatchedHeld() {
         java.util.Arrays.fill(adClasses, null);
         System.gc();

@@ -2,7 +2,7 @@ package com.zarnic.ads;
 
 import com.zarnic.host.Host;
 
-/** The ad class of the desktop build. */
+// The ad class of the desktop build.
 public final class AdsManager extends BreakAds {
     public AdsManager(Host host) {
         super(host);

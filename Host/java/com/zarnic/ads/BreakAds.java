@@ -4,10 +4,8 @@ import com.zarnic.host.Host;
 import com.zarnic.host.NativeGame;
 import java.util.concurrent.atomic.AtomicBoolean;
 
-/**
- * Ads without an ad network: a rewarded video is a short break, and every other request only goes to the log. JNI binds
- * a native to the class that declares it, so each ad class declares the events as natives of its own.
- */
+// Ads without an ad network: a rewarded video is a short break, and every other request only goes to the log. JNI binds
+// a native to the class that declares it, so each ad class declares the events as natives of its own.
 public abstract class BreakAds {
     public static final int REWARDED = 3570;
 

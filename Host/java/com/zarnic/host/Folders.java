@@ -4,18 +4,18 @@ import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
 
-/** Where the host reads and writes. The pictures folder is made when the first picture is saved. */
+// Where the host reads and writes. The pictures folder is made when the first picture is saved.
 public record Folders(File assets, File data, File pictures) {
     private static final String PICTURES_ENTRY = "XDG_PICTURES_DIR=";
 
-    /** The places that the desktop keeps for such files. */
+    // The places that the desktop keeps for such files.
     public static Folders ofUser(File assets) {
         String home = environment("HOME", System.getProperty("user.home"));
         File data = new File(environment("XDG_DATA_HOME", home + "/.local/share"), "cake-shop");
         return new Folders(assets, data, new File(userPictures(home), "Cake Shop"));
     }
 
-    /** A data folder that the player named holds the pictures too, so that nothing is written outside it. */
+    // A data folder that the player named holds the pictures too, so that nothing is written outside it.
     public static Folders under(File assets, File data) {
         return new Folders(assets, data, new File(data, "Pictures"));
     }

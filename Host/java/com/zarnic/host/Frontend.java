@@ -2,15 +2,15 @@ package com.zarnic.host;
 
 import java.util.function.Consumer;
 
-/** What the player sees of the host. No call waits for the player, and an answer may come on any thread. */
+// What the player sees of the host. No call waits for the player, and an answer may come on any thread.
 public interface Frontend {
-    /** Answers whether the player confirmed. A prompt that is already showing is not shown or answered twice. */
+    // Answers whether the player confirmed. A prompt that is already showing is not shown or answered twice.
     void ask(Prompt prompt, Consumer<Boolean> answer);
 
     default boolean canPlayBreak() {
         return true;
     }
 
-    /** Answers whether the break ran to its end. The prompt's cancel label skips it. */
+    // Answers whether the break ran to its end. The prompt's cancel label skips it.
     void playBreak(Prompt prompt, Consumer<Boolean> answer);
 }

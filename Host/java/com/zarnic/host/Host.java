@@ -8,10 +8,8 @@ import com.zarnic.privacy.ZRPrivacyManager;
 import java.util.concurrent.Executor;
 import java.util.function.Consumer;
 
-/**
- * What the five services share. The game calls them on its own thread and is never kept waiting: dialogs are opened,
- * and results reported, on the host's thread.
- */
+// What the five services share. The game calls them on its own thread and is never kept waiting: dialogs are opened,
+// and results reported, on the host's thread.
 public final class Host {
     private final Folders folders;
     private final Frontend frontend;
@@ -23,7 +21,7 @@ public final class Host {
         this.thread = thread;
     }
 
-    /** Hands each service to the library, which keeps it from then on. */
+    // Hands each service to the library, which keeps it from then on.
     public void startServices() {
         // One finger at a time, until the game asks for more.
         NativeGame.setMultipleTouchEnabled(false);
@@ -45,7 +43,7 @@ public final class Host {
         return text.in(NativeGame.isChinese());
     }
 
-    /** One of the game's own alert texts, which are all Chinese, in the player's language. */
+    // One of the game's own alert texts, which are all Chinese, in the player's language.
     public String translate(String gameText) {
         return NativeGame.isChinese() ? gameText : Text.toEnglish(gameText);
     }
@@ -54,7 +52,7 @@ public final class Host {
         thread.execute(work);
     }
 
-    /** The work is done once the player has confirmed. */
+    // The work is done once the player has confirmed.
     public void ask(Prompt prompt, Runnable onConfirmed) {
         show(prompt, confirmed -> {
             if (confirmed)

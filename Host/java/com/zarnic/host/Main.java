@@ -4,7 +4,7 @@ import com.zarnic.host.swing.SwingFrontend;
 import java.io.File;
 import java.util.concurrent.Executors;
 
-/** Starts the game on the desktop. The main thread becomes the game thread. */
+// Starts the game on the desktop. The main thread becomes the game thread.
 public final class Main {
     private static final int FAILED = 1;
     private static final int BAD_USAGE = 2;
@@ -37,8 +37,7 @@ public final class Main {
                 options.fullscreen, options.language)) {
             return FAILED;
         }
-        new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor())
-            .startServices();
+        new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
     }
 }

@@ -1,6 +1,6 @@
 package com.zarnic.host;
 
-/** The game's shared library, apart from the natives of the five services. */
+// The game's shared library, apart from the natives of the five services.
 public final class NativeGame {
     private NativeGame() {}
 
@@ -8,23 +8,23 @@ public final class NativeGame {
         System.loadLibrary("cakeshop");
     }
 
-    /** Opens the saved game. False, after saying why, if another process is playing it. */
+    // Opens the saved game. False, after saying why, if another process is playing it.
     static native boolean configure(
         String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
 
-    /** Whether the game is in Chinese now. Game thread only. */
+    // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();
 
-    /** Plays until the window closes, and gives the exit status. */
+    // Plays until the window closes, and gives the exit status.
     static native int run();
 
-    /** Ends run() after the current frame. Any thread may call it. */
+    // Ends run() after the current frame. Any thread may call it.
     public static native void quit();
 
-    /** Game thread only. */
+    // Game thread only.
     public static native void setMultipleTouchEnabled(boolean enabled);
 
-    /** Game thread only. */
+    // Game thread only.
     public static native boolean isMultipleTouchEnabled();
 
     public static native void log(String tag, String message);

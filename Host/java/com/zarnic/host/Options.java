@@ -5,7 +5,7 @@ import java.util.ArrayDeque;
 import java.util.Arrays;
 import java.util.Deque;
 
-/** The command line. */
+// The command line.
 final class Options {
     static final String USAGE = """
             Usage: cake-shop [--size WxH] [--fullscreen] [--language en|zh] [--data-dir DIR]
@@ -23,12 +23,12 @@ final class Options {
     int height = 720;
     boolean fullscreen;
     boolean help;
-    /** Empty follows the locale. */
+    // Empty follows the locale.
     String language = "";
-    /** Null for the usual place. */
+    // Null for the usual place.
     File dataFolder;
 
-    /** Throws IllegalArgumentException, with a message for the player, if an argument makes no sense. */
+    // Throws IllegalArgumentException, with a message for the player, if an argument makes no sense.
     Options(String[] arguments) {
         Deque<String> rest = new ArrayDeque<>(Arrays.asList(arguments));
         while (!rest.isEmpty()) {

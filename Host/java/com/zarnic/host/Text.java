@@ -1,6 +1,6 @@
 package com.zarnic.host;
 
-/** Every text that the host shows, in English and in Chinese. */
+// Every text that the host shows, in English and in Chinese.
 public enum Text {
     OK("OK", "好的"),
 
@@ -75,7 +75,7 @@ public enum Text {
         return inChinese ? chinese : english;
     }
 
-    /** An unknown text stays as it is. */
+    // An unknown text stays as it is.
     static String toEnglish(String chinese) {
         for (Text text : values()) {
             if (text.chinese.equals(chinese))

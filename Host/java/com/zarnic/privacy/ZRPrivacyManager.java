@@ -8,7 +8,7 @@ import java.io.File;
 import java.io.IOException;
 import java.util.List;
 
-/** Asks for consent until it is given, at most once a run, and shows the four policy pages. */
+// Asks for consent until it is given, at most once a run, and shows the four policy pages.
 public final class ZRPrivacyManager {
     private final Host host;
     // An empty file: that it exists is the record.

@@ -3,7 +3,7 @@ package com.common.android.social_network;
 import com.zarnic.host.Host;
 import com.zarnic.host.Text;
 
-/** A desktop has no share sheet, so the player is told where the picture is. */
+// A desktop has no share sheet, so the player is told where the picture is.
 public final class SocialNetworkCenter {
     private static final int SHARED = 1;
 

@@ -7,7 +7,7 @@ import com.zarnic.host.Text;
 import java.io.File;
 import java.util.Arrays;
 
-/** Alerts, folders and facts about the device. There is no store and no mail here, and the player is told so. */
+// Alerts, folders and facts about the device. There is no store and no mail here, and the player is told so.
 public class BVSystemFunction {
     private final Host host;
 
@@ -19,7 +19,7 @@ public class BVSystemFunction {
     public native void nativeDestroy();
     public native void nativeOnRatingResult();
 
-    /** Only the exit alert has a cancel label. */
+    // Only the exit alert has a cancel label.
     public void popAlertDialog(String message, String cancelLabel) {
         if (cancelLabel.isEmpty()) {
             host.show(host.notice(host.translate(message)));
@@ -41,13 +41,13 @@ public class BVSystemFunction {
         NativeGame.log("system", "there is no news");
     }
 
-    /** Null if the folder cannot be made. */
+    // Null if the folder cannot be made.
     public String getSdCardPath() {
         File pictures = host.folders().pictures();
         return pictures.isDirectory() || pictures.mkdirs() ? pictures.getPath() : null;
     }
 
-    /** File managers notice a new picture by themselves. */
+    // File managers notice a new picture by themselves.
     public void refreshDCIM(String path) {}
 
     public int listAssetFiles(String path) {
@@ -91,7 +91,7 @@ public class BVSystemFunction {
         host.post(this::nativeOnRatingResult);
     }
 
-    /** The game asks before a rewarded video, and a short break needs no network. */
+    // The game asks before a rewarded video, and a short break needs no network.
     public boolean checkNetworkAvailable() {
         return true;
     }

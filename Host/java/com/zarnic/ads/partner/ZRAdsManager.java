@@ -3,7 +3,7 @@ package com.zarnic.ads.partner;
 import com.zarnic.ads.BreakAds;
 import com.zarnic.host.Host;
 
-/** The ad class for builds that a partner distributes, which may have an exit dialog of its own. */
+// The ad class for builds that a partner distributes, which may have an exit dialog of its own.
 public final class ZRAdsManager extends BreakAds {
     public ZRAdsManager(Host host) {
         super(host);

@@ -3,7 +3,7 @@ package com.zarnic.ads.store;
 import com.zarnic.ads.BreakAds;
 import com.zarnic.host.Host;
 
-/** The ad class for builds that an app store distributes. */
+// The ad class for builds that an app store distributes.
 public final class ZRAdsManager extends BreakAds {
     public ZRAdsManager(Host host) {
         super(host);

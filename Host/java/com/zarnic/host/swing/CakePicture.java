@@ -11,7 +11,7 @@ import java.awt.geom.Path2D;
 import java.awt.geom.RoundRectangle2D;
 import javax.swing.JComponent;
 
-/** The head of a dialog: a shop awning over a cake with three candles. */
+// The head of a dialog: a shop awning over a cake with three candles.
 @SuppressWarnings("serial")
 final class CakePicture extends JComponent {
     static final int CANDLES = 3;

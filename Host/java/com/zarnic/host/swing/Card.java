@@ -18,7 +18,7 @@ import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
 
-/** One dialog, above the game's window. Closing it, or Escape, cancels. Swing's thread only. */
+// One dialog, above the game's window. Closing it, or Escape, cancels. Swing's thread only.
 final class Card {
     private static final int GAP = 14;
     private static final int MARGIN = 30;
@@ -36,7 +36,7 @@ final class Card {
         return card;
     }
 
-    /** Only the first answer counts. */
+    // Only the first answer counts.
     void close(boolean confirmed) {
         if (!showing.remove(prompt, this))
             return;

@@ -14,7 +14,7 @@ import java.util.List;
 import java.util.Map;
 import javax.swing.JComponent;
 
-/** Centred text that wraps in either language. Unlike a label, it never takes its text for HTML. */
+// Centred text that wraps in either language. Unlike a label, it never takes its text for HTML.
 @SuppressWarnings("serial")
 final class Paragraphs extends JComponent {
     private static final float LINE_SPACING = 1.3f;

@@ -10,7 +10,7 @@ import javax.swing.BorderFactory;
 import javax.swing.JButton;
 import javax.swing.KeyStroke;
 
-/** A round-ended button that sinks when pressed. */
+// A round-ended button that sinks when pressed.
 @SuppressWarnings("serial")
 final class PillButton extends JButton {
     private static final int DEPTH = 4;

@@ -4,7 +4,7 @@ import com.zarnic.host.Prompt;
 import java.util.function.Consumer;
 import javax.swing.Timer;
 
-/** What stands in for a rewarded video: three candles go out, one each second. */
+// What stands in for a rewarded video: three candles go out, one each second.
 final class ShortBreak {
     private static final int MILLIS_PER_CANDLE = 1000;
 

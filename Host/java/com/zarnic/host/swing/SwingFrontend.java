@@ -8,7 +8,7 @@ import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
 import java.util.function.Consumer;
 
-/** Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed. */
+// Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed.
 public final class SwingFrontend implements Frontend {
     private Boolean hasDisplay;
 

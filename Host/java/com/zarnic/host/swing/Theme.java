@@ -9,7 +9,7 @@ import java.awt.RenderingHints;
 import java.awt.Shape;
 import java.awt.Stroke;
 
-/** The game's colours, outline and lettering. */
+// The game's colours, outline and lettering.
 final class Theme {
     static final Color PLUM = new Color(0x5b3440);
     static final Color CREAM = new Color(0xfffaf2);
@@ -24,14 +24,14 @@ final class Theme {
 
     private Theme() {}
 
-    /** The first of the game's two fonts that has every character of the text. */
+    // The first of the game's two fonts that has every character of the text.
     static Font fontFor(String text, int size) {
         Font latin = new Font("Comic Neue", Font.BOLD, size);
         boolean fits = latin.canDisplayUpTo(text.replace('\n', ' ')) < 0;
         return fits ? latin : new Font("WenQuanYi Micro Hei", Font.PLAIN, size - 2);
     }
 
-    /** A copy of the graphics that draws smoothly. */
+    // A copy of the graphics that draws smoothly.
     static Graphics2D smooth(Graphics graphics) {
         Graphics2D g = (Graphics2D) graphics.create();
         g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);

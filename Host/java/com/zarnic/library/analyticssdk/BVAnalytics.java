@@ -4,7 +4,7 @@ import com.zarnic.host.NativeGame;
 import java.util.HashMap;
 import java.util.TreeMap;
 
-/** Events go to the log, and nowhere else. */
+// Events go to the log, and nowhere else.
 public final class BVAnalytics {
     private boolean debug;
 

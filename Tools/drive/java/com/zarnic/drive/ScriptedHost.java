@@ -10,10 +10,8 @@ import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.function.Consumer;
 
-/**
- * The real host without windows. Its work waits until settle(), which does it on a Java thread while the game thread
- * stands still, so the frame in which the game hears a result never varies.
- */
+// The real host without windows. Its work waits until settle(), which does it on a Java thread while the game thread
+// stands still, so the frame in which the game hears a result never varies.
 public final class ScriptedHost implements Frontend {
     private enum Video { WATCH, SKIP, NONE, HOLD }
 
@@ -38,7 +36,7 @@ public final class ScriptedHost implements Frontend {
         confirmsExit = confirms;
     }
 
-    /** The messages shown since the last call, each followed by a form feed. */
+    // The messages shown since the last call, each followed by a form feed.
     public String takeDialogs() {
         String taken = dialogs;
         dialogs = "";
