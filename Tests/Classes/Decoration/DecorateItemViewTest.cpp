@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Decoration/DecorateItemView.h"
-#include "Classes/GameData/CurrencyManager.h"
-#include "Tests/Classes/Decoration/Decorating.h"
+#include "Classes/Rewards/BVRewardManager.h"
+#include "Tests/Support/Decorating.h"
 
 using namespace engine;
 using drive::find;
@@ -66,12 +66,15 @@ TEST(DecorateItemView, ADiamondItemIsFreeForAWholeVideoAndCostsDiamondsWithoutOn
         });
 }
 
-TEST(DecorateItemView, AnExchangeCompletesThePurchaseEvenIfTheCellHasGone) {
+TEST(DecorateItemView, AnswersThatComeAfterTheCellHasGoneDoNotReachIt) {
     Game game({.coins = 1, .diamonds = 1});
     auto* cell = DecorateItemView::create(D::kHeart, DecorateDataManager::getInstance()->getDecorateInfo(D::kGanache));
     game.scene()->addChild(cell);
     EXPECT_FALSE(cell->select(false));
     cell->removeFromParent();
+    BVRewardManager::getInstance()->showRewardAd(std::to_string(D::kGanache));
+    game.seconds(1);
+    EXPECT_EQ(D::stock(D::kGanache), 0);
 
     game.tapWhenStill("ExchangePopup/btn_ok");
     game.waitGone("ExchangePopup");

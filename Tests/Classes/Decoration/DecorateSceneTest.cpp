@@ -2,7 +2,7 @@
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/skeleton/Bone.h"
-#include "Tests/Classes/Decoration/Decorating.h"
+#include "Tests/Support/Decorating.h"
 
 using namespace engine;
 using drive::find;

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Tests/Classes/Decoration/Decorating.h"
+#include "Tests/Support/Decorating.h"
 
 using namespace engine;
 using drive::find;
@@ -42,7 +42,7 @@ TEST_F(Sticker, CostsAnItemOnlyWhileItStandsOnTheCake) {
     up(0);
     EXPECT_EQ(stock(kFlower), 1);
     EXPECT_THAT(cake().getCakeDecorations(), IsEmpty());
-    EXPECT_FALSE(cake().getChildren().back()->getLocalZOrder() == kTopZOrder) << "the dotted line has gone";
+    for (Node* child : cake().getChildren()) EXPECT_NE(drive::imageOf(child), "content/decorate/10300/dottedLine.png");
 }
 
 TEST_F(Sticker, TwoFingersScaleAndTurnItWithinLimits) {

@@ -24,7 +24,10 @@ TEST(OperationChooser, SellsABakedCakeToDecorate) {
     EXPECT_EQ(game.coins(), 500 - cake->get_embryo_price());
     EXPECT_EQ(game.text("Text_count"), "1");
     EXPECT_FALSE(find("btn_buy"));
-    EXPECT_TRUE(find("btn_make"));
+
+    game.tap("btn_make");
+    game.wait("CakeView");
+    EXPECT_EQ(CakeDataManager::getInstance()->getCakeEmbryoNum(kFirstCake), 0);
 }
 
 TEST(OperationChooser, OffersTheExchangeWhenCoinsAreShort) {

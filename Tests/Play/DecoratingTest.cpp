@@ -1,0 +1,80 @@
+#include "Tests/Support/Decorating.h"
+
+#include <gmock/gmock.h>
+
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Engine/render/Image.h"
+#include "Tests/Support/Shop.h"
+
+using namespace engine;
+using drive::Decorator;
+using drive::find;
+
+namespace {
+
+// Whether the picture has anything but white in that row, counted from the top.
+bool hasCakeIn(const Image& picture, int row) {
+    for (int x = 0; x < picture.getWidth(); ++x)
+        if (picture.getPixel(x, row) != Color4B{255, 255, 255, 255}) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Decorating, EveryCakeTakesEveryStepAndCostsExactlyWhatIsOnIt) {
+    constexpr int kCoins = 1000, kDiamonds = 9;
+    for (const int cakeId : {10100, 10200, 10300, 10400, 10500, 10600})
+        inOwnProcess([&] {
+            SCOPED_TRACE(cakeId);
+            Decorating game(cakeId, {}, {.coins = kCoins, .diamonds = kDiamonds});
+            game.host().setVideo(JavaHost::Video::None);
+            game.bot.playSteps(Decorator::Style::Rich);
+
+            std::vector<int> onCake = Decorating::cake().getCakeDecorations();
+            std::erase(onCake, CakeView::kScraperId);
+            EXPECT_GE(onCake.size(), 6u);
+            EXPECT_THAT(onCake, testing::UnorderedElementsAreArray(game.bot.getUsed()));
+            game.bot.finish();
+
+            const DecorateDataManager* items = DecorateDataManager::getInstance();
+            int coins = kCoins, diamonds = kDiamonds;
+            for (const int item : onCake) {
+                coins -= items->getDecorateInfo(item)->get_gold();
+                diamonds -= items->getDecorateInfo(item)->get_diamond();
+            }
+            EXPECT_EQ(game.coins(), coins);
+            EXPECT_EQ(game.diamonds(), diamonds);
+            for (const DecorateInfo* item : items->getAllDecorateInfo())
+                EXPECT_EQ(Decorating::stock(item->get_id()), 0) << item->get_id();
+
+            const auto photos = UserCakeStorageManager::getInstance()->getDatasByReferenceCakeId(cakeId);
+            ASSERT_EQ(photos.size(), 1u);
+            const Image* photo = Image::createWithFile(photos[0]->getCanvasPath());
+            ASSERT_TRUE(photo);
+            EXPECT_FALSE(hasCakeIn(*photo, 0) || hasCakeIn(*photo, photo->getHeight() - 1)) << "it is whole";
+            EXPECT_NE(photo->getPixel(50, photo->getHeight() - 120), (Color4B{255, 255, 255, 255}))
+                << "the plate is below";
+        });
+}
+
+TEST(Decorating, TheShelfLeadsToACakeForFunItsPhotoAndBackToTheShop) {
+    Shop shop({.coins = 500, .day = 2});
+    shop.seconds(3);
+    shop.tap("btn_click");
+    shop.wait("EmbryoChooseLayer");
+    EXPECT_FALSE(find("CakeView"));
+    shop.seconds(1);
+    shop.tapWhenStill("btn_buy");
+
+    Decorator bot(shop);
+    EXPECT_EQ(CakeDataManager::getInstance()->getCakeEmbryoNum(bot.getCakeId()), 0);
+    bot.playSteps(Decorator::Style::Bare);
+    shop.tapWhenStill("btn_affirm");
+    shop.seconds(2);
+    ASSERT_TRUE(find("PhotoPreviewLayer"));
+    EXPECT_EQ(shop.setting("isFirstDecorate"), "false");
+
+    shop.tap(Vec2(10, 300));
+    shop.waitStill("btn_help");
+    EXPECT_EQ(UserCakeStorageManager::getInstance()->getCakeDatas().size(), 1u);
+}
