@@ -1,6 +1,5 @@
 #include "Engine/scene/Director.h"
 
-#include "Engine/action/Actions.h"
 #include "Engine/core/Immortal.h"
 
 namespace engine {
@@ -11,26 +10,6 @@ void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     dropCurtain();
     nextScene = scene;
-}
-
-void Director::fadeToScene(Scene* scene, float seconds, Node* curtain) {
-    if (!scene) return;
-    dropCurtain();
-    eventDispatcher.setRoot(nullptr);
-    scheduler.runOnGameThread([this] { eventDispatcher.cancelAllTouches(); });
-
-    fadeCurtain = curtain;
-    curtain->setOpacity(0);
-    curtain->onEnter();
-    curtain->runAction(act::sequence({
-        act::fadeIn(seconds / 2),
-        act::call([this, next = RefPtr<Scene>(scene)] { nextScene = next; }),
-        act::fadeOut(seconds / 2),
-        act::call([this] {
-            dropCurtain();
-            if (!nextScene) settle();
-        }),
-    }));
 }
 
 void Director::end() {

@@ -25,8 +25,6 @@ public:
     // Starts the first scene, or replaces the running one, at the end of this frame's update. The old scene is
     // destroyed before the new one enters.
     void replaceScene(Scene* scene);
-    // Fades `curtain` in over the running scene, swaps behind it halfway and fades it out. No input is heard meanwhile.
-    void fadeToScene(Scene* scene, float seconds, Node* curtain);
     bool isChangingScene() const { return nextScene || fadeCurtain; }
     // Takes down the running scene at once, for the end of the process.
     void end();
@@ -37,6 +35,7 @@ public:
 
 private:
     friend class Node;
+    friend void replaceSceneWithFade(Scene* scene, float seconds, Color3B color);
 
     void stepActions(float dt);
     void swapScenes();
@@ -50,6 +49,7 @@ private:
     Size visibleSize{960, 640};
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    // While a fade runs, it lies over whichever scene is running, and a new scene does not settle.
     RefPtr<Node> fadeCurtain;
 };
 

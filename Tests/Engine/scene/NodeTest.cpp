@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/action/Actions.h"
+#include "Engine/render/TransitionFade.h"
 #include "Tests/Support/Stage.h"
 
 using namespace engine;
@@ -96,7 +97,7 @@ TEST(Director, AFadeSwapsHalfwayAndHearsNoTouchUntilItEnds) {
     listener->onTouchBegan = [&](Touch*) { return (diary += "touch ").empty(); };
     next->addTouchListener(listener);
 
-    Director::getInstance()->fadeToScene(next, 1, Node::create());
+    replaceSceneWithFade(next, 1, kWhite);
     stage.seconds(0.4f);
     EXPECT_EQ(diary, "");
     stage.seconds(0.2f);
