@@ -39,7 +39,7 @@ void LaunchDelegate::setUpResolution() {
 
     const Size frame = GLView::getInstance()->getFrameSize();
     IPHONE_X = frame.width == kNotchedPhoneSide || frame.height == kNotchedPhoneSide;
-    RESOLUTION_TYPE = isEnableHDDisplay() && getTargetPlatform() == TargetPlatform::IPad &&
+    RESOLUTION_TYPE = isEnableHDDisplay() && getTargetPlatform() == TargetPlatform::Tablet &&
                       std::max(frame.width, frame.height) >= kDoubleResolutionSide;
 
     DESIGN_SIZE = initDesignSize();

@@ -13,7 +13,7 @@ class GLView;
 class Image;
 class InputTranslator;
 
-enum class TargetPlatform { Linux = 1, IPad = 5 };
+enum class TargetPlatform { Linux = 1, Tablet = 5 };
 
 class Application {
 public:

@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 32;
-constexpr char kDocumentType[] =
-    R"(plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
 
 // Each reader gives null for an element that is, or holds, something other than a property-list item.
 Value readItem(pugi::xml_node element, int depth);
@@ -90,7 +88,6 @@ Value readPropertyList(const std::string& name) {
 
 bool writePropertyList(const std::string& path, const Value& root) {
     pugi::xml_document document;
-    document.append_child(pugi::node_doctype).set_value(kDocumentType);
     auto plist = document.append_child("plist");
     plist.append_attribute("version") = "1.0";
     writeItem(plist, root);
