@@ -1,11 +1,11 @@
 #include "Engine/render/ParticleRecipe.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "Engine/core/TextTree.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/storage/PropertyList.h"
 
@@ -28,15 +28,12 @@ bool read(const Value& value, float& number) {
 }
 
 bool read(const Value& value, std::vector<Color3B>& colors) {
-    constexpr std::size_t kLength = sizeof "#rrggbb" - 1;
     colors.clear();
     std::istringstream words(value.asString());
     for (std::string word; words >> word;) {
-        unsigned rgb = 0;
-        const char* end = word.data() + word.size();
-        if (word.size() != kLength || word[0] != '#' || std::from_chars(&word[1], end, rgb, 16).ptr != end)
-            return false;
-        colors.push_back({std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)});
+        const auto color = parseColor(word);
+        if (!color || color->a != 255) return false;
+        colors.push_back(color->rgb());
     }
     return !colors.empty();
 }
