@@ -19,8 +19,13 @@ constexpr struct {
     {"十", 10, false}, {"百", 100, false}, {"千", 1000, false}, {"万", 10000, true}, {"亿", 100000000, true}};
 
 constexpr unsigned kSection = 10000;
-// Every numeral takes this many bytes of UTF-8.
-constexpr size_t kNumeralBytes = 3;
+
+std::string takeCharacter(std::string_view& text) {
+    const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
+    const std::string character(text.begin(), std::find_if_not(text.begin() + 1, text.end(), continues));
+    text.remove_prefix(character.size());
+    return character;
+}
 
 }  // namespace
 
@@ -54,8 +59,8 @@ int Localization::numZHtoAR(const std::string& text) {
     // Unsigned, so that every value of numARtoZH comes back.
     std::uint32_t result = 0, section = 0, number = 0;
     bool sectionUnit = false;
-    for (size_t at = 0; at < text.size(); at += kNumeralBytes) {
-        const std::string character = text.substr(at, kNumeralBytes);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string character = takeCharacter(rest);
         if (const int digit = ChineseToValue(character); digit >= 0) {
             number = digit;
             continue;

@@ -1,8 +1,7 @@
 #include "Classes/KivraFramework/Util/SQLResult.h"
 
 #include <algorithm>
-
-#include "Engine/core/Log.h"
+#include <cstdio>
 
 SQLResult::SQLResult(SQLTable& result) {
     if (result.empty()) return;
@@ -14,6 +13,6 @@ SQLResult::SQLResult(SQLTable& result) {
 int SQLResult::getCloumnIndex(const std::string& name) const {
     const auto column = std::ranges::find(columnNames, name);
     if (column != columnNames.end()) return static_cast<int>(column - columnNames.begin());
-    if (!columnNames.empty()) engine::logError("'SQLResult::getCloumnIndex' can't find clounm by '{}'", name);
+    if (!columnNames.empty()) std::printf("'SQLResult::getCloumnIndex' can't find clounm by '%s'\n", name.c_str());
     return -1;
 }

@@ -123,4 +123,5 @@ TEST(Localization, WritesAndReadsChineseNumerals) {
         EXPECT_EQ(text, numeral);
         EXPECT_EQ(static_cast<unsigned>(Localization::numZHtoAR(numeral)), value);
     }
+    EXPECT_EQ(Localization::numZHtoAR(" 一百零五"), 105);
 }
