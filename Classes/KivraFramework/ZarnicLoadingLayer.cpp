@@ -15,7 +15,11 @@ int loadCount = 0;
 
 }  // namespace
 
-void ZarnicLoadingLayer::show(Scene* nextScene, float seconds) { StudioLayer::showOnTop(create(nextScene, seconds)); }
+void ZarnicLoadingLayer::show(Scene* nextScene, float seconds) {
+    if (!StudioLayer::showOnTop(create(nextScene, seconds))) return;
+    // The curtain stops only new touches. A finger that already rests on a button could start a second load.
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+}
 
 ZarnicLoadingLayer* ZarnicLoadingLayer::create(Scene* nextScene, float seconds) {
     return make<ZarnicLoadingLayer>(nextScene, seconds);

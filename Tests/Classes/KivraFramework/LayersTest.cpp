@@ -6,6 +6,7 @@
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/LogCapture.h"
 
 using namespace engine;
 
@@ -131,4 +132,26 @@ TEST(ZarnicLoadingLayer, CarriesItselfOverToTheNextSceneAndLetsNoTouchThrough) {
     EXPECT_EQ(taps, 1);
     game.open(Scene::create());
     EXPECT_FALSE(next);
+}
+
+TEST(ZarnicLoadingLayer, LetsGoOfAFingerThatRestsOnAButton) {
+    Game game;
+    int taps = 0;
+    addFloor(game, taps);
+    game.down(0, {100, 100});
+    ZarnicLoadingLayer::show(Scene::create(), 1);
+    game.up(0);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST(ZarnicLoadingLayer, AsksForAnAdOnBothScenesOfEveryThirdLoad) {
+    Game game;
+    std::vector<int> requests;
+    for (int load = 1; load <= 5; ++load) {
+        const LogCapture log;
+        ZarnicLoadingLayer::show(Scene::create(), 0);
+        game.waitGone("ZarnicLoadingLayer");
+        requests.push_back(log.count("show interstitial"));
+    }
+    EXPECT_EQ(requests, (std::vector{0, 2, 0, 0, 2}));
 }
