@@ -1,6 +1,7 @@
 """Breaks the game's tables in each way that the check must catch, and plays them on paper for their balance."""
 
 import csv
+import re
 import shutil
 import sys
 import tempfile
@@ -84,6 +85,12 @@ class Check(unittest.TestCase):
             with self.subTest(missing=missing):
                 (complaint,) = check(TABLES, lambda name: not name.endswith(missing))
                 self.assertRegex(complaint, f"^{place}.*no file .*{missing}")
+
+    def test_every_text_that_the_code_asks_for_has_a_row(self):
+        code = "".join(path.read_text("utf-8") for path in (ROOT / "Classes").rglob("*.*"))
+        ids = {int(digits) for digits in re.findall(r"\b10[789]000\d\d\b", code)}
+        self.assertIn(10700001, ids)
+        self.assertEqual(ids - set(Tables(TABLES).strings.by_id), set())
 
 
 def play(days, buys_baked_cakes):

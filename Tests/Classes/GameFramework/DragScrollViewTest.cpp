@@ -82,3 +82,10 @@ TEST_F(DragList, ARefusedDragEndsWithoutAnotherWord) {
     stage.tap({100, 200});
     EXPECT_EQ(heard, "dragQ clickR");
 }
+
+TEST_F(DragList, AnItemClearedUnderTheFingerIsNotReported) {
+    stage.input().touchBegan(0, {100, 100});
+    view->clearItems();
+    stage.input().touchEnded(0, {100, 100});
+    EXPECT_EQ(heard, "");
+}

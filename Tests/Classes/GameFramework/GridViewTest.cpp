@@ -76,6 +76,15 @@ TEST_F(Grid, AnItemReplacedUnderTheFingerIsNotClicked) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(Grid, ASecondFingerReleasesTheFirstOnesItem) {
+    build(Direction::VERTICAL, 3);
+    stage.input().touchBegan(1, centreOf(1));
+    stage.tap(centreOf(2));
+    stage.input().touchEnded(1, centreOf(1));
+    EXPECT_EQ(clicks, std::vector<long>{2});
+    EXPECT_EQ(view->getItemNode(1)->getOpacity(), 255);
+}
+
 TEST_F(Grid, BouncesBackFromPastAnEnd) {
     build(Direction::VERTICAL, 3);
     stage.drag({100, 10}, {100, 190});

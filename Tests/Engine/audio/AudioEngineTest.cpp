@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Engine/storage/FileUtils.h"
+#include "Tests/Support/BuiltAssets.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -76,6 +77,21 @@ TEST_F(AudioEngineTest, AGarbledSoundIsLoggedOnce) {
     audio.playEffect("garbled.mp3");
     audio.closeDevice();
     EXPECT_EQ(log.count("garbled.mp3"), 1);
+}
+
+TEST_F(AudioEngineTest, EveryBuiltSoundDecodes) {
+    const LogCapture log;
+    audio.openDevice();
+    int sounds = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(builtAssets())) {
+        if (file.path().extension() != ".mp3") continue;
+        audio.preloadEffect(file.path());
+        ++sounds;
+    }
+    // Closing waits for the decoding.
+    audio.closeDevice();
+    EXPECT_GT(sounds, 0);
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
 }
 
 TEST_F(AudioEngineTest, WithoutADeviceItStillKnowsWhatIsPlaying) {

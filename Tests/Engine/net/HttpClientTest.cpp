@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "Tests/Support/HttpServer.h"
@@ -55,6 +56,26 @@ TEST(HttpClient, FailsWithAReasonAndNoBody) {
         EXPECT_EQ(response.body, "") << url;
         EXPECT_NE(response.error, "") << url;
     }
+}
+
+TEST(HttpClient, RefusesACertificateThatNobodyVouchesFor) {
+    Stage stage;
+    const TempFolder folder;
+    setenv("no_proxy", "127.0.0.1", true);
+    // The certificate is for the right address, and the server would answer. It ends after one connection.
+    const std::string command = "cd " + folder.path() +
+                                " && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out cert"
+                                " 2>log && timeout 30 openssl s_server -key key -cert cert -www -naccept 1"
+                                " -accept 127.0.0.1:0 2>log";
+    const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(command.c_str(), "r"), pclose);
+    char line[200];
+    int port = 0;
+    while (port == 0 && std::fgets(line, sizeof line, server.get())) std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    ASSERT_NE(port, 0);
+
+    const HttpResponse response = get(stage, {.url = "https://127.0.0.1:" + std::to_string(port) + "/"});
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 }  // namespace
