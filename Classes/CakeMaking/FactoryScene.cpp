@@ -1,11 +1,14 @@
 #include "Classes/CakeMaking/FactoryScene.h"
 
+#include "Classes/CakeMaking/Baking/BakeLayer.h"
 #include "Classes/CakeMaking/RuntimeFactory.h"
 #include "Classes/CakeMaking/Steps/ColourationLayer.h"
 #include "Classes/CakeMaking/Steps/EggDivideLayer.h"
 #include "Classes/CakeMaking/Steps/FlourSiftLayer.h"
 #include "Classes/CakeMaking/Steps/MaterialChooseLayer.h"
 #include "Classes/CakeMaking/Steps/MaterialMixLayer.h"
+#include "Classes/CakeMaking/Steps/MaterialSliceLayer.h"
+#include "Classes/CakeMaking/Steps/ShapeCakeLayer.h"
 #include "Classes/CakeMaking/Steps/StirLayer.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
@@ -35,12 +38,12 @@ void registerSteps(int cakeId) {
     factory->registRuntime<MaterialChooseLayer>("MaterialChooseLayer", cakeId);
     factory->registRuntime<EggDivideLayer>("EggDivideLayer", cakeId);
     factory->registRuntime<ColourationLayer>("ColourationLayer", cakeId);
-    // WIRE: factory->registRuntime<ShapeCakeLayer>("ShapeCakeLayer", cakeId);
-    // WIRE: factory->registRuntime<MaterialSliceLayer>("MaterialSliceLayer", cakeId);
+    factory->registRuntime<ShapeCakeLayer>("ShapeCakeLayer", cakeId);
+    factory->registRuntime<MaterialSliceLayer>("MaterialSliceLayer", cakeId);
     factory->registRuntime<MaterialMixLayer>("MaterialMixLayer", cakeId);
     factory->registRuntime<StirLayer>("StirLayer", cakeId);
     factory->registRuntime<FlourSiftLayer>("FlourSiftLayer", cakeId);
-    // WIRE: factory->registRuntime<BakeLayer>("BakeLayer", cakeId);
+    factory->registRuntime<BakeLayer>("BakeLayer", cakeId);
 }
 
 void returnToShop() { replaceSceneWithFade(MainRevodeScene::scene(), 2 * kFadeSeconds, kWhite); }

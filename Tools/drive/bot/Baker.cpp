@@ -78,6 +78,29 @@ void colourMoulds(Driver& driver) {
     for (int mould = 0; mould < 3; ++mould) followHand(driver, "tin");
 }
 
+void sliceStrawberries(Driver& driver) {
+    for (int cut = 0; cut < 6; ++cut) {
+        const Vec2 middle = driver.wait("hint")->getWorldPosition();
+        const Vec2 reach = cut % 2 == 0 ? Vec2(0, -90) : Vec2(90, 0);
+        driver.drag(middle - reach, middle + reach);
+    }
+}
+
+void fillMoulds(Driver& driver) {
+    for (;;) {
+        driver.waitUntil([] { return !find("ShapeCakeLayer") || find(kHand); }, "an empty mould");
+        if (!find("ShapeCakeLayer")) return;
+        followHand(driver, "mould");
+    }
+}
+
+void bake(Driver& driver) {
+    driver.tap(driver.wait("hint")->getWorldPosition());
+    loadOven(driver);
+    bakeUntilDone(driver);
+    driver.tapWhenStill("btn_complete");
+}
+
 const struct {
     const char* className;
     void (*play)(Driver&);
@@ -88,6 +111,9 @@ const struct {
     {"FlourSiftLayer", siftFlour},
     {"StirLayer", stirBatter},
     {"ColourationLayer", colourMoulds},
+    {"MaterialSliceLayer", sliceStrawberries},
+    {"ShapeCakeLayer", fillMoulds},
+    {"BakeLayer", bake},
 };
 
 }  // namespace
@@ -124,6 +150,22 @@ void crackEgg(Driver& driver) {
     driver.drag(egg, egg - Vec2(200, 100));
     driver.wait("hint");
     driver.tap("btn_egg");
+}
+
+void loadOven(Driver& driver) {
+    for (std::size_t loaded = 0;; ++loaded) {
+        driver.waitUntil([] { return find(kHand) || find("btn_switch"); }, "a mould for the oven");
+        if (!find(kHand)) return;
+        driver.drag(whereHandRests(driver), findAll("place").at(loaded)->getWorldPosition());
+    }
+}
+
+void bakeUntilDone(Driver& driver) {
+    driver.tapWhenStill("btn_switch");
+    driver.wait("switch_highlight");
+    driver.tap("btn_switch");
+    driver.wait("BakeResultLayer");
+    dismissKitchenHint(driver);
 }
 
 void followHand(Driver& driver, const std::string& target) {

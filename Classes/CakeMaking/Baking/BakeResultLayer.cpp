@@ -1,0 +1,141 @@
+#include "Classes/CakeMaking/Baking/BakeResultLayer.h"
+
+#include "Classes/CakeMaking/Kitchen.h"
+#include "Classes/Decoration/DecorateScene.h"
+#include "Classes/GameData/CakeDataManager.h"
+#include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
+#include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/Rewards/BVRewardManager.h"
+#include "Classes/Rewards/ForceGuidanceLayer.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/scene/Director.h"
+#include "Engine/scene/Scene.h"
+#include "Engine/ui/TextAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kDoubleReward = "KEY_DOUBLE_EMBRYO";
+constexpr const char* kButtonSound = "sounds/ui/button2.mp3";
+constexpr int kDecorateHint = 10700010;
+
+}  // namespace
+
+BakeResultLayer* BakeResultLayer::show(int cakeId, ResultType result, std::function<void()> onRetry) {
+    return showOnTop(create(cakeId, result, std::move(onRetry)));
+}
+
+BakeResultLayer* BakeResultLayer::create(int cakeId, ResultType result, std::function<void()> onRetry) {
+    return make<BakeResultLayer>(cakeId, result, std::move(onRetry));
+}
+
+bool BakeResultLayer::init(int cake, ResultType result, std::function<void()> onRetry) {
+    const bool failed = result == ResultType::FAILED;
+    if (!initWithCSBFile(failed ? "makecake_result_defeated.csb" : "makecake_result_complete.csb") || !rootNode)
+        return false;
+    cakeId = cake;
+    retryCallback = std::move(onRetry);
+    updateUI();
+    setClickForBtns(rootNode);
+
+    BVAudioUtil::getInstance()->stopAllEffect();
+    kitchen::play(failed ? "gameover" : "success");
+    if (!failed) ForceGuidanceLayer::showInNode(this, localized(kDecorateHint), "sounds/guide/guide5.mp3");
+    return true;
+}
+
+void BakeResultLayer::onEnter() {
+    StudioLayer::onEnter();
+    playThen("in", [this] { play("standby", true); });
+    BVRewardManager::getInstance()->addDelegate(this);
+}
+
+void BakeResultLayer::onExit() {
+    BVRewardManager::getInstance()->removeDelegate(this);
+    BVAudioUtil::getInstance()->saveAudioConfig();
+    StudioLayer::onExit();
+}
+
+void BakeResultLayer::updateUI() {
+    if (Node* picture = view("container")->getChildByName(std::to_string(cakeId))) picture->setVisible(true);
+    if (Node* offer = view("btn_double")) offer->setVisible(BVRewardManager::getInstance()->getRewardAvailable());
+}
+
+void BakeResultLayer::onButtonTapped(Node* button) {
+    const std::string& name = button->getName();
+    if (stage == Stage::Rewarding && name == "btn_get") return collectReward();
+    if (stage != Stage::Asking) return;
+
+    if (name == "btn_complete") {
+        complete();
+    } else if (name == "btn_double") {
+        watchVideo();
+    } else if (name == "btn_replay") {
+        playSound(kButtonSound);
+        dismiss();
+    }
+}
+
+void BakeResultLayer::complete() {
+    dismiss();
+    playSound(kButtonSound);
+    stockCakes();
+    goDecorating();
+}
+
+void BakeResultLayer::watchVideo() {
+    stage = Stage::Watching;
+    BVRewardManager::getInstance()->showRewardAd(kDoubleReward);
+    rootNode->setVisible(false);
+}
+
+void BakeResultLayer::onRewardAdsPlayed(const std::string&, int, bool skipped, const std::string& rewardName, int) {
+    if (stage != Stage::Watching) return;
+    stage = Stage::Rewarding;
+    if (!skipped && rewardName == kDoubleReward) bakedCakeCount *= 2;
+    showAdsRewardTips();
+}
+
+void BakeResultLayer::showAdsRewardTips() {
+    rewardTip = Animation::add("get.csb", uiLayer, {}, kTopZOrder);
+    for (const char* unused : {"Panel_btn_getfree", "coin_icon"}) rewardTip.node->findByName(unused)->setVisible(false);
+    Node* prize = rewardTip.node->findByName("icon_embryo");
+    prize->find<Sprite>("icon")->setTexture("ui_public/lobby/icon/" + std::to_string(cakeId) + ".png");
+    prize->find<ui::TextAtlas>("price")->setString("/" + std::to_string(bakedCakeCount));
+
+    rewardTip.timeline->play("in");
+    playSound("sounds/ui/title_button.mp3");
+    setClickForBtns(rewardTip.node);
+}
+
+void BakeResultLayer::collectReward() {
+    stage = Stage::Leaving;
+    playSound(kButtonSound);
+    stockCakes();
+    rewardTip.timeline->playThen("out", [this] {
+        goDecorating();
+        rewardTip.remove();
+        removeFromParent();
+    });
+}
+
+void BakeResultLayer::stockCakes() {
+    CakeDataManager* cakes = CakeDataManager::getInstance();
+    cakes->researchCake(cakeId);
+    BVAnalysis::getInstance()->sendEvent("RD_Cake" + std::to_string(cakeId / 100 % 100), "");
+    cakes->changeCakeEmbryoNum(cakeId, bakedCakeCount);
+}
+
+void BakeResultLayer::goDecorating() {
+    Director::getInstance()->replaceScene(DecorateScene::createScene(cakeId, false));
+}
+
+void BakeResultLayer::dismiss() {
+    stage = Stage::Leaving;
+    playThen("out", [this] {
+        fire(retryCallback);
+        removeFromParent();
+    });
+}
