@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Engine/core/Clock.h"
+#include "Engine/render/Image.h"
+#include "Engine/storage/PropertyList.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Sandbox.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kIndex = "CakeDataStoreFile.zr";
+constexpr int kCake = 10100;
+constexpr int kOtherCake = 10200;
+
+using Ids = std::vector<std::string>;
+
+// Each UserCakeStorageManager that a test makes stands for one run of the game.
+class PhotoStore : public testing::Test {
+protected:
+    PhotoStore() { Clock::set(1000); }
+
+    bool store(UserCakeStorageManager& album, int cakeId = kCake) { return album.storeCakeImage(cakeId, image, image); }
+
+    static Ids idsOf(const UserCakeStorageManager& album, int cakeId = kCake) {
+        Ids ids;
+        for (const auto& photo : album.getDatasByReferenceCakeId(cakeId)) ids.push_back(photo->getDataId());
+        return ids;
+    }
+
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename());
+        return names;
+    }
+
+    static Value entry(const std::string& canvas, const std::string& thumbnail = "t.png") {
+        return ValueMap{
+            {"KEY_CANVAS_FILE_PATH", canvas}, {"KEY_THUMBNAIL_FILE_PATH", thumbnail}, {"KEY_REFERENCE_CAKEID", kCake}};
+    }
+
+    Sandbox folder;
+    RefPtr<Image> image = Image::create(Bitmap(8, 8));
+};
+
+}  // namespace
+
+TEST_F(PhotoStore, KeepsTheSixNewestOfACakeWhateverTheClockDoes) {
+    UserCakeStorageManager album;
+    EXPECT_FALSE(album.existNewCakePhoto());
+    store(album, kOtherCake);
+    // The same second twice, ids of more digits, one beyond 32 bits, and a clock that is put back.
+    for (const std::int64_t second : {2000LL, 2000LL, 10000LL, 5'000'000'000LL, 50LL, 50LL}) {
+        Clock::set(second);
+        ASSERT_TRUE(store(album));
+    }
+    EXPECT_EQ(idsOf(album), (Ids{"5000000002", "5000000001", "5000000000", "10000", "2001", "2000"}));
+    EXPECT_TRUE(album.existNewCakePhoto());
+
+    store(album);
+    EXPECT_FALSE(files().contains("2000_canvas.png") || files().contains("2000_thumbnail.png"));
+    const UserCakeStorageManager nextRun;
+    EXPECT_EQ(idsOf(nextRun), (Ids{"5000000003", "5000000002", "5000000001", "5000000000", "10000", "2001"}));
+    EXPECT_EQ(idsOf(nextRun, kOtherCake), Ids{"1000"});
+    EXPECT_EQ(readPropertyList(folder / kIndex)["2001"], entry("2001_canvas.png", "2001_thumbnail.png"));
+}
+
+TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
+    UserCakeStorageManager album;
+    for (int i = 0; i < 6; ++i) store(album);
+    album.checkAllNewCakePhoto();
+    const Ids ids = idsOf(album);
+    const auto before = files();
+
+    for (const std::string& file : Ids{"1006_canvas.png", "1006_thumbnail.png", kIndex}) {
+        // A folder where the draft goes stops the write even for root.
+        fs::create_directory(folder / (file + ".writing"));
+        EXPECT_FALSE(store(album)) << file;
+        if (file == kIndex) {
+            EXPECT_FALSE(album.deleteStoredCakeInfo(ids[0]));
+        }
+        fs::remove(folder / (file + ".writing"));
+
+        EXPECT_EQ(files(), before) << file;
+        EXPECT_EQ(idsOf(album), ids) << file;
+        EXPECT_EQ(idsOf(UserCakeStorageManager()), ids) << file;
+        EXPECT_FALSE(album.existNewCakePhoto()) << file;
+    }
+}
+
+TEST_F(PhotoStore, SkipsEntriesThatAreMalformedOrLeadOutOfTheFolder) {
+    const std::string victim = folder.write("other/1_canvas.png", "not ours");
+    const ValueMap unsound = {{"other/1", entry("c.png")},
+                              {"99999999999999999999", entry("c.png")},
+                              {"2", entry("../c.png")},
+                              {"3", entry("c.png", "/etc/passwd")},
+                              {"4", entry("")},
+                              {"5", "no map"},
+                              {"6", ValueMap{{"KEY_REFERENCE_CAKEID", kCake}}}};
+    ValueMap index = unsound;
+    index["7"] = entry("c.png");
+    writePropertyList(folder / kIndex, index);
+
+    const LogCapture log;
+    UserCakeStorageManager album;
+    ASSERT_EQ(idsOf(album), Ids{"7"});
+    EXPECT_EQ(album.getCakeDatas()[0]->getCanvasPath(), folder / "c.png");
+    EXPECT_EQ(log.count("malformed photo"), static_cast<int>(unsound.size()));
+    album.deleteStoredCakeInfo("other/1");
+    EXPECT_TRUE(fs::exists(victim));
+}
+
+TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
+    const std::string damaged = "<plist><dict><key>1000</key><di";
+    folder.write(kIndex, damaged);
+    folder.write("1000_canvas.png", "an old photo");
+
+    UserCakeStorageManager album;
+    EXPECT_TRUE(store(album));
+    EXPECT_EQ(idsOf(UserCakeStorageManager()), Ids{"1001"});
+    EXPECT_EQ(FileUtils::getInstance()->readFile(folder / (kIndex + ".damaged-1")), damaged);
+    EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
+}
+
+TEST_F(PhotoStore, EveryListedPhotoHasItsPicturesAfterAKill) {
+    std::size_t listed = 0;
+    for (int kills = 0; kills < 100; ++kills) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UserCakeStorageManager album;
+            for (int round = 1;; ++round) {
+                store(album);
+                if (round % 3 == 0) album.deleteStoredCakeInfo(idsOf(album).front());
+            }
+        }
+        usleep(2000 + kills * 170);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const auto photos = UserCakeStorageManager().getCakeDatas();
+        ASSERT_FALSE(files().contains(kIndex + ".damaged-1"));
+        ASSERT_LE(photos.size(), 6u);
+        for (const auto& photo : photos)
+            ASSERT_TRUE(loadBitmap(photo->getCanvasPath()) && loadBitmap(photo->getThumbnailPath()));
+        listed += photos.size();
+    }
+    EXPECT_GT(listed, 0u);
+}

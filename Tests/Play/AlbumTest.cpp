@@ -1,0 +1,267 @@
+// The cake book, the album and the photo preview, by touch from the shop.
+#include <gtest/gtest.h>
+
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Classes/GameData/CakeDataManager.h"
+#include "Engine/render/Image.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Shop.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tools/drive/bot/Decorator.h"
+
+using namespace engine;
+using drive::find;
+using drive::findAll;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCake = 10100;
+
+using Paths = std::vector<std::string>;
+
+std::vector<UserCakeStorageManager::Photo> photos() {
+    return UserCakeStorageManager::getInstance()->getDatasByReferenceCakeId(kCake);
+}
+
+class Player : public Shop {
+public:
+    using Shop::Shop;
+
+    void press(const std::string& name) { press(wait(name)); }
+    void press(const Node* node) {
+        tap(node);
+        seconds(1);
+    }
+
+    // From the shelf up to the photo preview.
+    void photographACake() {
+        enter();
+        press("btn_click");
+        press("btn_buy");
+        drive::Decorator(*this).playSteps(drive::Decorator::Style::Rich);
+        press(waitStill("btn_affirm"));
+    }
+
+    void addPhotos(int count) {
+        for (int i = 0; i < count; ++i) {
+            const Image* image = Image::create(Bitmap(20, 20));
+            UserCakeStorageManager::getInstance()->storeCakeImage(kCake, image, image);
+        }
+    }
+
+    void openAlbum() {
+        press("btn_cakebook");
+        press(findAll("Panel_main").front());
+    }
+    static Node* place(int index) { return findAll("CakePhotoItem").at(index); }
+    // The picture in each of the six places; empty text for an empty one.
+    static Paths shown() {
+        Paths paths;
+        for (Node* item : findAll("CakePhotoItem"))
+            paths.push_back(find("icon_default", item) ? "" : drive::imageOf(find("icon_cake", item)));
+        return paths;
+    }
+
+    // What has been put into a folder of the player's pictures.
+    Paths pictures(const std::string& folder) const {
+        Paths paths;
+        std::error_code absent;
+        for (const auto& file : fs::directory_iterator(getDataDir() + "/Pictures/" + folder, absent))
+            paths.push_back(file.path());
+        return paths;
+    }
+    bool hostWasShown(const std::string& text) {
+        const auto dialogs = host().takeDialogs();
+        return std::ranges::any_of(dialogs, [&](const auto& dialog) { return dialog.find(text) != dialog.npos; });
+    }
+};
+
+Paths thumbnailsOf(const std::vector<UserCakeStorageManager::Photo>& list) {
+    Paths paths(6);
+    std::ranges::transform(list, paths.begin(), &UserCakeStorageDataItem::getThumbnailPath);
+    return paths;
+}
+
+bool hasAFile(const UserCakeStorageManager::Photo& photo) {
+    return fs::exists(photo->getCanvasPath()) || fs::exists(photo->getThumbnailPath());
+}
+
+}  // namespace
+
+TEST(Album, TheSeventhCakeReplacesTheOldestAndTheAlbumOutlastsARestart) {
+    const TempFolder data;
+    inOwnProcess([&] {
+        Player player({.coins = 5000}, {.dataDir = data.path()});
+        std::vector<UserCakeStorageManager::Photo> taken;
+        for (int cake = 0; cake < 7; ++cake) {
+            player.photographACake();
+            taken.insert(taken.begin(), photos().front());
+            player.tap("bg");
+            player.waitStill("MainRevodeScene");
+        }
+        EXPECT_FALSE(hasAFile(taken.back()));
+        taken.pop_back();
+        EXPECT_EQ(thumbnailsOf(photos()), thumbnailsOf(taken));
+    });
+    inOwnProcess([&] {
+        Player player({}, {.dataDir = data.path()});
+        EXPECT_TRUE(find("new_icon"));
+        player.openAlbum();
+        ASSERT_EQ(photos().size(), 6u);
+        EXPECT_EQ(player.shown(), thumbnailsOf(photos()));
+        player.enter();
+        EXPECT_FALSE(find("new_icon"));
+    });
+}
+
+TEST(Album, SavingAndSharingHandTheHostTheWholePicture) {
+    Player player({.coins = 500});
+    player.photographACake();
+    player.enter();
+    player.openAlbum();
+    player.press(player.place(0));
+
+    player.press("btn_save");
+    EXPECT_EQ(player.text("text_content"), localized(10700016));
+    player.press("btn_ok");
+    player.press("btn_share");
+    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+
+    const Bitmap canvas = loadBitmap(photos()[0]->getCanvasPath()).value();
+    EXPECT_GT(canvas.width, 500);
+    for (const char* folder : {"default", "share"})
+        EXPECT_TRUE(loadBitmap(player.pictures(folder).at(0)).value().bytes == canvas.bytes) << folder;
+}
+
+TEST(Album, DeletingAsksFirstThenRemovesBothFilesAndClosesTheGap) {
+    Player player;
+    player.addPhotos(4);
+    auto before = photos();
+    player.openAlbum();
+    EXPECT_FALSE(find("btn_delete"));
+    player.press(player.place(0));
+    player.press(player.place(1));
+    EXPECT_EQ(findAll("btn_delete"), findAll("btn_delete", player.place(1)));
+
+    player.press("btn_delete");
+    player.press("btn_cancel");
+    EXPECT_EQ(player.shown(), thumbnailsOf(before));
+    EXPECT_EQ(findAll("option_light"), std::vector{find("option_light", player.place(1))});
+
+    player.press("btn_delete");
+    player.press("btn_ok");
+    EXPECT_FALSE(hasAFile(before[1]));
+    before.erase(before.begin() + 1);
+    EXPECT_EQ(player.shown(), thumbnailsOf(before));
+    EXPECT_FALSE(find("option_light") || find("btn_delete"));
+}
+
+TEST(Album, AConfirmationLeavesAloneAPlaceThatIsGone) {
+    Player player;
+    player.addPhotos(2);
+    player.openAlbum();
+    player.press(player.place(0));
+    player.press("btn_delete");
+    find("UserCakeStorageLayer")->removeFromParent();
+    player.press("btn_ok");
+    EXPECT_EQ(photos().size(), 2u);
+}
+
+TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
+    const TempFolder data;
+    data.write("CakeDataStoreFile.zr", "<plist><dict>");
+    // No folder can be made where this file is.
+    data.write("Pictures/default", "");
+    Player player({}, {.dataDir = data.path()});
+    player.addPhotos(2);
+    player.frames();
+    EXPECT_TRUE(player.hostWasShown(localized(10700041)));
+    fs::resize_file(photos()[1]->getCanvasPath(), 40);
+    fs::remove(photos()[1]->getThumbnailPath());
+    player.openAlbum();
+
+    const struct {
+        int place;
+        const char* button;
+        int message;
+    } cases[] = {{0, "btn_save", 10700043}, {1, "btn_save", 10700044}, {1, "btn_share", 10700044}};
+    for (const auto& c : cases) {
+        player.press(player.place(c.place));
+        player.press(c.button);
+        EXPECT_EQ(player.text("text_content"), localized(c.message)) << c.place << c.button;
+        player.press("btn_ok");
+    }
+    EXPECT_TRUE(player.pictures("share").empty());
+
+    fs::create_directory(data / "CakeDataStoreFile.zr.writing");
+    player.press("btn_delete");
+    player.press("btn_ok");
+    EXPECT_TRUE(player.hostWasShown(localized(10700042)));
+    fs::remove(data / "CakeDataStoreFile.zr.writing");
+    player.press("btn_delete");
+    player.press("btn_ok");
+    EXPECT_EQ(photos().size(), 1u);
+}
+
+TEST(Album, AnEmptyPlaceLeadsToTheCakeChooser) {
+    Player player;
+    player.openAlbum();
+    EXPECT_EQ(player.shown(), Paths(6));
+    player.press(player.place(4));
+    player.press("btn_ok");
+    player.waitStill("btn_nextpage");
+}
+
+TEST(CakeBook, OpensOnlyUnlockedCakesAndComesBackOnTheSamePage) {
+    const LogCapture log;
+    Player player({.day = 11});
+    while (const CakeDataInfo* cake = CakeDataManager::getInstance()->getResearchAvailableCakeInfo())
+        CakeDataManager::getInstance()->researchCake(cake->get_cakeID());
+    player.enter();
+    player.press("btn_cakebook");
+    EXPECT_GE(log.count("collection_imp"), 1);
+    EXPECT_FALSE(find("btn_previous"));
+
+    // A swipe that starts on a card turns the page, and opens nothing.
+    const auto cards = findAll("Panel_main");
+    ASSERT_EQ(cards.size(), 6u);
+    player.drag(drive::middleOf(cards[1]), drive::middleOf(cards[0]));
+    player.seconds(1);
+    EXPECT_TRUE(find("btn_previous") && !find("btn_next"));
+
+    EXPECT_EQ(findAll("Text_day_lock"), std::vector{find("Text_day_lock", cards[5])});
+    EXPECT_EQ(player.text("Text_day_lock"), "16");
+    player.press(cards[5]);
+    EXPECT_FALSE(find("UserCakeStorageLayer"));
+    player.press(cards[4]);
+    EXPECT_EQ(player.text("txt_title"), "Rainbow Cake");
+    EXPECT_FALSE(find("CakeChooseLayer"));
+
+    player.press("btn_close");
+    player.press("btn_previous");
+    EXPECT_TRUE(find("btn_next") && !find("btn_previous"));
+    player.tap("btn_close");
+    player.press(cards[0]);
+    EXPECT_FALSE(find("CakeChooseLayer") || find("UserCakeStorageLayer"));
+}
+
+TEST(PhotoPreview, SavesAsOftenAsAskedAndClosesOnceItHasBeenShared) {
+    const LogCapture log;
+    Player player({.coins = 500});
+    player.photographACake();
+    EXPECT_EQ(log.count("show banner"), 1);
+    for (int saves = 0; saves < 2; ++saves) {
+        player.press("btn_save");
+        EXPECT_EQ(player.host().takeDialogs().size(), 1u);
+    }
+    ASSERT_EQ(player.pictures("default").size(), 2u);
+    EXPECT_EQ(loadBitmap(player.pictures("default")[0]).value().width, 960);
+    EXPECT_EQ(player.setting("sharePhoto"), "");
+
+    player.press("btn_share");
+    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+    EXPECT_EQ(player.setting("sharePhoto"), "true");
+    player.waitStill("MainRevodeScene");
+    EXPECT_EQ(log.count("remove banner"), 1);
+}
