@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "Classes/GameData/LevelManager.h"
+#include "Tests/Support/Customers.h"
+#include "Tests/Support/OwnAssets.h"
+
+using namespace engine;
+using drive::find;
+
+namespace {
+
+void collectRewards(drive::Driver& game) {
+    game.tapWhenStill("btn_complete");
+    game.seconds(1);
+    game.tap("btn_complete_0");
+    game.waitGone("DayNightSwitchLayer");
+}
+
+}  // namespace
+
+TEST(ShopDay, RunsFromTheSplashToTheNextDaysNewCakeAndSurvivesARestart) {
+    const TempFolder saves;
+    inOwnProcess([&] {
+        drive::Driver player({.dataDir = saves.path()});
+        Settings::getInstance()->setString("key_gold_number", "0");
+        Settings::getInstance()->setBool("KEY_RATED_FLAG", true);
+        player.tapWhenStill("btn_play");
+        player.wait("MainRevodeScene")->unschedule("NOTICE_DA");
+
+        for (int order = 0; order < 2; ++order) {
+            serve(player, acceptOrder(player));
+            player.waitGone("PopupAppraise");
+        }
+        player.waitStill("btn_complete");
+        player.seconds(1);
+        EXPECT_EQ(drive::textOf(find("task_1/Text_1_0")), "2");
+        EXPECT_EQ(drive::textOf(find("task_2/Text_1_0")), Settings::getInstance()->getString("key_gold_number"));
+        EXPECT_EQ(drive::textOf(find("task_3/Text_1_0")), "5");
+        EXPECT_EQ(drive::textOf(find("task_4/Text_1_0_0")), "100%");
+        collectRewards(player);
+
+        player.wait("container/10200");
+        player.tapWhenStill("btn_complete");
+        EXPECT_EQ(acceptOrder(player).cakeId, 10200);
+    });
+    inOwnProcess([&] {
+        Shop shop({}, {.dataDir = saves.path()});
+        EXPECT_EQ(shop.text("SceneEMCheckstand/txt_day"), "2");
+        EXPECT_EQ(LevelManager::getInstance()->getHearts(), 5);
+        EXPECT_TRUE(CakeDataManager::getInstance()->getCakelInfo(10200)->isResearched());
+        EXPECT_EQ(acceptOrder(shop).cakeId, 10200);
+    });
+}
+
+TEST(ShopDay, ATutorialDayOpensOnceItsCakeIsLearntAndEachNewCakeGetsItsPanel) {
+    Game game({.others = {{"KEY_RATED_FLAG", "true"}}});
+    const OwnAssets assets;
+    assets.table("cake_config", "id,unlockDay\n10100,1\n10200,2\n10300,2\n10400,3");
+    assets.table("day_config", "day,task_count,task_1\n1,1,101\n2,1,101");
+    assets.putFirst();
+    game.open(MainRevodeScene::scene());
+    game.seconds(30);
+    EXPECT_FALSE(find("NPCBase"));
+
+    CakeDataManager::getInstance()->researchCake(10100);
+    game.open(MainRevodeScene::scene());
+    find("MainRevodeScene")->unschedule("NOTICE_DA");
+    serve(game, acceptOrder(game));
+    collectRewards(game);
+
+    for (const char* cake : {"container/10200", "container/10300"}) {
+        game.wait(cake);
+        const Vec2 button = drive::middleOf(game.waitStill("btn_complete"));
+        game.tap(button);
+        game.tap(button);
+        game.waitGone(cake);
+    }
+    game.seconds(3);
+    EXPECT_FALSE(find("btn_complete"));
+    EXPECT_EQ(CakeDataManager::getInstance()->getResearchedCakes().size(), 3u);
+}
