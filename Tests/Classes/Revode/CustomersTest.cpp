@@ -172,7 +172,8 @@ TEST_F(Customers, StampPayAndReactByWhatTheyGot) {
             EXPECT_EQ(LevelManager::getInstance()->getHearts(), c.hearts);
             game->seconds(0.6f);
             const WeakRef<Node> payer = find("bar_dot2_1")->getParent()->getParent()->getParent();
-            EXPECT_EQ(dynamic_cast<SkeletonAnimation*>(find("SkeletonAnimation", payer))->getCurrentAnimation(0), c.reaction);
+            EXPECT_EQ(dynamic_cast<SkeletonAnimation*>(find("SkeletonAnimation", payer))->getCurrentAnimation(0),
+                      c.reaction);
             EXPECT_TRUE(drive::findImage(c.face));
             EXPECT_EQ(find("text_heartnum") != nullptr, c.hearts > 0);
             game->seconds(4.5f);

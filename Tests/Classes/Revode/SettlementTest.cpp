@@ -103,7 +103,8 @@ TEST(ShopDetails, MarksTheHeartsOnABarWithAnEqualShareForEachStar) {
         float percent;
         std::size_t stars;
         std::string bonus;
-    } cases[] = {{100, 8.335f, 1, "Cake prices +0%"}, {650, 38.341f, 3, "Cake prices +20%"}, {9000, 100, 7, "Cake prices +60%"}};
+    } cases[] = {
+        {100, 8.335f, 1, "Cake prices +0%"}, {650, 38.341f, 3, "Cake prices +20%"}, {9000, 100, 7, "Cake prices +60%"}};
     for (const auto& c : cases)
         inOwnProcess([&] {
             SCOPED_TRACE(c.hearts);
