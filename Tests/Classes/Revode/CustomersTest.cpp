@@ -19,6 +19,7 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr int kFirstTag = 12210;
 constexpr int kCake = 10100;
 constexpr int kBerry = 1010301;
 constexpr int kCandle = 1010401;
@@ -26,8 +27,8 @@ constexpr int kCandle = 1010401;
 // Order 1 has two extras, 2 has none and holds the next customer back, and 3 is a VIP's.
 class Customers : public testing::Test {
 protected:
-    void openWith(const std::string& orders) {
-        game.emplace(Save{.coins = 0, .others = {{"KEY_RATED_FLAG", "true"}}});
+    void openWith(const std::string& orders, const drive::Options& options = {}) {
+        game.emplace(Save{.coins = 0, .others = {{"KEY_RATED_FLAG", "true"}}}, options);
         assets.table("cake_pricing", "id,failed_price,base_price,bonus_1,bonus_2,bonus_3\n10100,7,100,0.25,0.5,1");
         assets.table("main_task_config", R"(task_id,task_type,cake_id,yield,unlock_day,extra_ids
 1,1,10100,0,0,"1010301,1010401"
@@ -45,6 +46,9 @@ protected:
     }
 
     static std::size_t present() { return findAll("NPCBase").size(); }
+    static std::string orderLineOf(const Node* customer) {
+        return NPCController::getInstance()->getNPCConversation(customer->getTag() - kFirstTag, kCake);
+    }
     static std::string animation() { return find<SkeletonAnimation>()->getCurrentAnimation(0); }
 
     OwnAssets assets;
@@ -113,13 +117,12 @@ TEST_F(Customers, StepOutWhileTheShopIsFurnished) {
 TEST_F(Customers, AnOrderIsTypedAndPicturedAndOnlyAcceptingChangesIt) {
     openWith("1");
     const Vec2 bubble = drive::middleOf(game->waitStill("NPCBase/Button"));
-    const int kind = find("NPCBase")->getTag() - 12210;
     const TaskData* order = DailyTaskController::getInstance()->getDayOrders()[0];
     game->tap(bubble);
     game->tap(bubble);
     EXPECT_EQ(findAll("PopupConfirmTask").size(), 1u);
     game->seconds(4);
-    EXPECT_EQ(game->text("text_title_0_0"), NPCController::getInstance()->getNPCConversation(kind, kCake));
+    EXPECT_EQ(game->text("text_title_0_0"), orderLineOf(find("NPCBase")));
     std::vector<std::string> pictures;
     for (const Node* icon : findAll("Panel_icon/icon")) pictures.push_back(drive::imageOf(icon));
     EXPECT_THAT(pictures, ElementsAre(testing::EndsWith("10100.png"), testing::EndsWith("1010301.png"),
@@ -133,7 +136,7 @@ TEST_F(Customers, AnOrderIsTypedAndPicturedAndOnlyAcceptingChangesIt) {
     kivraFramework::Localization::getInstance()->setLanguage("zh");
     game->tap(bubble);
     game->waitUntil([&] { return game->text("text_title_0_0").size() > 3; }, "the second character");
-    const std::string line = NPCController::getInstance()->getNPCConversation(kind, kCake);
+    const std::string line = orderLineOf(find("NPCBase"));
     EXPECT_EQ(game->text("text_title_0_0"), line.substr(0, 6));
     game->tapWhenStill("PopupConfirmTask/btn_close");
     game->tap("btn_right");
@@ -143,7 +146,7 @@ TEST_F(Customers, AnOrderIsTypedAndPicturedAndOnlyAcceptingChangesIt) {
 
     EXPECT_FALSE(acceptOrder(*game).npcName.empty());
     EXPECT_TRUE(order->isActivated());
-    EXPECT_EQ(NPCController::getInstance()->getNPCConversation(kind, 4), "UNKOWN");
+    EXPECT_EQ(NPCController::getInstance()->getNPCConversation(0, 4), "UNKOWN");
 }
 
 TEST_F(Customers, StampPayAndReactByWhatTheyGot) {
@@ -215,25 +218,25 @@ TEST_F(Customers, PayOnceAndEndTheDayEvenIfTheShopIsTornDownOrItsBagIsBroken) {
     EXPECT_EQ(game->coins(), 150);
 }
 
-TEST(OrderBubbles, AreAllInViewAndInReachWhoeverSitsWhere) {
-    for (unsigned seed = 1; seed <= 6; ++seed)
+TEST_F(Customers, EveryBubbleIsInViewAndInReachWhoeverSitsWhere) {
+    for (unsigned seed = 1; seed <= 8; ++seed)
         inOwnProcess([&] {
-            Shop shop({.day = 30}, {.width = 960, .height = seed % 2 ? 720 : 640, .seed = seed});
-            shop.seconds(40);
+            SCOPED_TRACE(seed);
+            openWith("1,3,1,3", {.width = 960, .height = seed % 2 ? 720 : 640, .seed = seed});
+            game->seconds(40);
             const std::vector<Node*> customers = findAll("NPCBase");
             ASSERT_EQ(customers.size(), 4u);
             for (auto customer = customers.begin(); customer != customers.end(); ++customer) {
                 Node* bubble = find("Button", *customer);
                 const Rect cake = find("cake", bubble)->getWorldBoundingBox();
                 for (auto nearer = customer + 1; nearer != customers.end(); ++nearer)
-                    EXPECT_FALSE((*nearer)->getWorldBoundingBox().intersects(cake)) << "seed " << seed;
+                    EXPECT_FALSE((*nearer)->getWorldBoundingBox().intersects(cake));
 
-                shop.tap(bubble);
-                shop.seconds(0.3f);
-                ASSERT_TRUE(find("PopupConfirmTask")) << "seed " << seed;
-                EXPECT_EQ(drive::imageOf(findAll("Panel_icon/icon")[0]), drive::imageOf(find("cake", bubble)));
-                shop.tapWhenStill("btn_close");
-                shop.waitGone("PopupConfirmTask");
+                game->tap(bubble);
+                game->seconds(4);
+                EXPECT_EQ(game->text("text_title_0_0"), orderLineOf(*customer));
+                game->tap("btn_close");
+                game->waitGone("PopupConfirmTask");
             }
         });
 }
