@@ -2,6 +2,7 @@
 
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
+#include "Engine/render/Sprite.h"
 
 using namespace engine;
 
@@ -19,9 +20,10 @@ bool EmbryoItem::init(int id) {
 
 void EmbryoItem::updateUI() {
     const CakeDataInfo* cake = CakeDataManager::getInstance()->getCakelInfo(cakeId);
-    const bool researched = cake && cake->isResearched();
+    auto* picture = cellNode->findByName("cake_container")->find<Sprite>(std::to_string(cakeId));
+    if (!cake || !picture) return;
 
-    Node* pictures = cellNode->findByName("cake_container");
-    if (Node* picture = pictures->getChildByName(std::to_string(cakeId))) picture->setVisible(true);
-    cellNode->findByName("lock")->setVisible(!researched);
+    picture->setTexture(cake->get_cakeIcon());
+    picture->setVisible(true);
+    cellNode->findByName("lock")->setVisible(!cake->isResearched());
 }

@@ -40,11 +40,12 @@ public:
         seconds(1.5f);
     }
 
-    // 0 unless a cake stands exactly in the middle, at full size and under its own name.
+    // 0 unless a cake stands exactly in the middle, at full size, with its own picture and name.
     int centredCake() {
         for (Node* cell : drive::findAll("EmbryoItem")) {
             const int id = static_cast<EmbryoItem*>(cell)->getCakeId();
             if (std::abs(drive::middleOf(cell).x - getScreenSize().width / 2) < 1 && cell->getScale() > 0.99f &&
+                drive::findImage(cakes()->getCakeIcon(id), cell) &&
                 text("Text_name") == cakes()->getCakelInfo(id)->get_name())
                 return id;
         }
