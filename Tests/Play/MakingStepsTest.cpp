@@ -1,37 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Classes/CakeMaking/FactoryScene.h"
-#include "Classes/GameData/CakeDataManager.h"
-#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
-#include "Engine/audio/AudioEngine.h"
 #include "Engine/render/TransitionFade.h"
 #include "Engine/storage/FileUtils.h"
-#include "Tests/Support/Game.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Making.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/drive/Inspect.h"
-#include "Tools/drive/bot/Baker.h"
 
 using namespace engine;
 using namespace drive;
+using namespace making;
 using testing::IsEmpty;
 
 namespace {
-
-constexpr int kCake = 10100;
-
-CakeDataInfo* cake(int id = kCake) { return CakeDataManager::getInstance()->getCakelInfo(id); }
-std::vector<std::string> loops() { return AudioEngine::getInstance()->getLoopingEffects(); }
-
-// Opens the kitchen at one step, with another to follow it.
-void openStep(Game& game, const std::string& step, int cakeId = kCake) {
-    cake(cakeId)->set_stepClass({step, step == "StirLayer" ? "FlourSiftLayer" : "StirLayer"});
-    game.open(FactoryScene::createScene(cakeId));
-    dismissKitchenHint(game);
-    // As it is once any cake has been decorated.
-    BVSystemFunction().setMultipleTouchEnabled(true);
-}
 
 void reachBeaters(Game& game) {
     crackEgg(game);
@@ -71,7 +53,7 @@ TEST(MakingSteps, EachIsPlayedToItsEndByTouchAndCheersOnce) {
         int cakeId;
     } cases[] = {{"MaterialChooseLayer", 10300}, {"EggDivideLayer", 10100},   {"MaterialMixLayer", 10300},
                  {"MaterialMixLayer", 10400},    {"MaterialMixLayer", 10500}, {"FlourSiftLayer", 10100},
-                 {"StirLayer", 10600},           {"ColourationLayer", 10500}};
+                 {"StirLayer", 10600},           {"ColourationLayer", 10500}, {"MaterialSliceLayer", 10400}, {"ShapeCakeLayer", 10200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step + std::to_string(c.cakeId));
         inOwnProcess([&] {
@@ -111,6 +93,25 @@ TEST(MakingSteps, LeavingInMidActionLeavesNoStepAndNoLoopBehind) {
         {"FlourSiftLayer", takeSieve},
         {"StirLayer", startStirring},
         {"ColourationLayer", [](Game& game) { followHand(game, "tin"); }},
+        {"MaterialSliceLayer",
+         [](Game& game) {
+             game.down(0, game.wait("hint")->getWorldPosition());
+             game.glide(0, game.getFinger(0) - Vec2(0, 60));
+         }},
+        {"ShapeCakeLayer", [](Game& game) { followHand(game, "mould"); }},
+        {"BakeLayer",
+         [](Game& game) {
+             game.tapWhenStill("oven1");
+             game.down(0, middleOf(game.waitStill("MouldView")));
+         }},
+        {"BakeLayer",
+         [](Game& game) {
+             game.tapWhenStill("oven1");
+             loadOven(game);
+             game.tapWhenStill("btn_switch");
+             // The time runs out while the kitchen is fading.
+             game.seconds(14.2f);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -321,6 +322,66 @@ TEST(ColouringStep, ABottleGoesBackToItsPlaceWhenCaughtOnTheWayOrWhenAnotherPour
     EXPECT_EQ(middleOf(pink), inRack);
     EXPECT_EQ(pink->getParent(), find("container"));
     EXPECT_FLOAT_EQ(pink->getScale(), 0.7f);
+}
+
+TEST(SlicingStep, ACutTakesMoreThanTwentyPointsOnTheStrawberryInTheDirectionShown) {
+    Game game;
+    openStep(game, "MaterialSliceLayer", 10400);
+    const Vec2 berry = game.wait("hint")->getWorldPosition();
+    const auto swipe = [&](Vec2 from, Vec2 by) {
+        game.drag(from, from + by);
+        game.seconds(1.5f);
+    };
+    swipe(berry, {0, 20});
+    swipe(berry - Vec2(200, 0), {400, 0});
+    swipe(berry + Vec2(140, 100), {0, -200});
+    EXPECT_TRUE(find("strawberry1/icon"));
+
+    swipe(berry, {0, 21});
+    swipe(berry, {0, -100});
+    EXPECT_EQ(findAll("strawberry1/half").size(), 2u);
+
+    // The trail goes with the first finger to lift, while the other cuts on.
+    game.down(0, berry);
+    game.down(1, berry);
+    game.up(0);
+    game.glide(1, berry - Vec2(30, 0));
+    game.wait("strawberry2");
+    EXPECT_FALSE(find("MotionStreak"));
+}
+
+TEST(ShapingStep, TheBowlTiltsOnItsWayAndPoursOnceIntoEachMould) {
+    Game game;
+    openStep(game, "ShapeCakeLayer", 10200);
+    game.wait("hintHand");
+    Node* pot = find("pot");
+    const Vec2 home = pot->getPosition();
+
+    game.down(0, home);
+    game.glide(0, home - Vec2(140, 0));
+    EXPECT_NEAR(pot->getRotation(), -21.5f, 0.01f);
+    game.up(0);
+    game.seconds(1);
+    EXPECT_NEAR(pot->getRotation(), 0, 0.01f);
+
+    for (int mould = 0; mould < 3; ++mould) {
+        followHand(game, "mould");
+        EXPECT_FALSE(findImage("10200/14.png", find("mould")));
+        game.waitUntil([] { return findImage("10200/14.png", find("mould")); }, "a full mould");
+    }
+    game.waitGone("ShapeCakeLayer");
+    EXPECT_THAT(AudioEngine::getInstance()->takePlayedEffects(),
+                testing::Contains("sounds/RuziRozuviv/water.mp3").Times(3));
+}
+
+TEST(ShapingStep, ABowlThatIsAtTheMouldsPlaceBeforeTheMouldPoursWhenItArrives) {
+    Game game;
+    // The first visit's hint would be in the way.
+    openStep(game, "ShapeCakeLayer");
+    game.open(FactoryScene::createScene(kCake));
+    game.down(0, find("pot")->getPosition());
+    game.move(0, game.getFinger(0) - Vec2(280, 0));
+    game.wait("StirLayer");
 }
 
 }  // namespace
