@@ -140,7 +140,8 @@ TEST(Baking, SwitchingOffPausesFinishesOrFailsByTheTimeBaked) {
                 game.seconds(20);
             }
             EXPECT_TRUE(find(c.offered));
-            EXPECT_NEAR(find("cursor")->getPositionX() / find("controls/bar")->getContentSize().width, c.seconds / 15, 0.01f);
+            EXPECT_NEAR(find("cursor")->getPositionX() / find("controls/bar")->getContentSize().width, c.seconds / 15,
+                        0.01f);
             EXPECT_EQ(find("soot") != nullptr, c.seconds > 12);
         });
     }

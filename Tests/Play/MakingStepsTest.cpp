@@ -53,7 +53,8 @@ TEST(MakingSteps, EachIsPlayedToItsEndByTouchAndCheersOnce) {
         int cakeId;
     } cases[] = {{"MaterialChooseLayer", 10300}, {"EggDivideLayer", 10100},   {"MaterialMixLayer", 10300},
                  {"MaterialMixLayer", 10400},    {"MaterialMixLayer", 10500}, {"FlourSiftLayer", 10100},
-                 {"StirLayer", 10600},           {"ColourationLayer", 10500}, {"MaterialSliceLayer", 10400}, {"ShapeCakeLayer", 10200}};
+                 {"StirLayer", 10600},           {"ColourationLayer", 10500}, {"MaterialSliceLayer", 10400},
+                 {"ShapeCakeLayer", 10200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step + std::to_string(c.cakeId));
         inOwnProcess([&] {
@@ -109,7 +110,7 @@ TEST(MakingSteps, LeavingInMidActionLeavesNoStepAndNoLoopBehind) {
              game.tapWhenStill("oven1");
              loadOven(game);
              game.tapWhenStill("btn_switch");
-             // The time runs out while the kitchen is fading.
+             // The cake is burning, and its time is about to run out.
              game.seconds(14.2f);
          }},
     };
