@@ -143,5 +143,7 @@ void DecorateScene::captureCakeImage(Callback callback) {
     cakeView->setPositionX(cakeX);
 
     if (!photo) return callback();
+    // It would lie across the preview.
+    if (currencyUi) currencyUi->setVisible(false);
     PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), std::move(callback));
 }

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Engine/core/Random.h"
 #include "Engine/render/Image.h"
 #include "Tests/Support/Shop.h"
 
@@ -77,4 +80,41 @@ TEST(Decorating, TheShelfLeadsToACakeForFunItsPhotoAndBackToTheShop) {
     shop.tap(Vec2(10, 300));
     shop.waitStill("btn_help");
     EXPECT_EQ(UserCakeStorageManager::getInstance()->getCakeDatas().size(), 1u);
+}
+
+TEST(Decorating, TwoCarelessFingersNeitherLoseNorGainAnItem) {
+    constexpr int kEach = 3;
+    for (const int cakeId : {Decorating::kCupcakes, Decorating::kDoll}) inOwnProcess([&] {
+        SCOPED_TRACE(cakeId);
+        Decorating game(cakeId, {}, {.coins = 0, .diamonds = 0});
+        game.host().setVideo(JavaHost::Video::None);
+        DecorateDataManager* items = DecorateDataManager::getInstance();
+        for (const DecorateInfo* item : items->getAllDecorateInfo())
+            items->updateCurrentDecorateItemCount(item->get_id(), kEach);
+        while (!game.bot.getStep().get_showPrevious() || !game.bot.getStep().get_showPanel()) game.bot.next();
+
+        const Rect list = find("DragScrollView")->getWorldBoundingBox();
+        const auto onCake = [] { return drive::middleOf(&Decorating::cake()) + Vec2(Random::between(-220, 220), Random::between(-220, 120)); };
+        for (int round = 0; round < 300; ++round) {
+            const Vec2 start = Random::between(0, 3) == 0 ? onCake() : list.middle() + Vec2(0, Random::between(-200, 200));
+            game.down(0, start);
+            game.glide(0, start - Vec2(60, 0), 3);
+            game.glide(0, onCake(), Random::between(1, 8));
+            const char* button = Random::between(0, 2) == 0 ? "btn_previous" : "btn_next";
+            if (Random::between(0, 3) == 0 && find(button)) game.tapAside(button);
+            game.glide(0, onCake(), Random::between(1, 20));
+            game.up(0);
+            if (find("PopupMessage")) game.tapWhenStill("PopupMessage/btn_ok");
+            game.waitGone("PopupMessage");
+        }
+
+        const std::vector<int> decorations = Decorating::cake().getCakeDecorations();
+        EXPECT_GE(decorations.size(), 5u);
+        Decorating::cake().syncCakeCandyAndSmearItemData();
+        for (const DecorateInfo* item : items->getAllDecorateInfo()) {
+            const int id = item->get_id();
+            EXPECT_GE(Decorating::stock(id), 0) << id;
+            EXPECT_EQ(Decorating::stock(id) + std::ranges::count(decorations, id), kEach) << id;
+        }
+    });
 }
