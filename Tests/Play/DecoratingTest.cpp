@@ -84,37 +84,45 @@ TEST(Decorating, TheShelfLeadsToACakeForFunItsPhotoAndBackToTheShop) {
 
 TEST(Decorating, TwoCarelessFingersNeitherLoseNorGainAnItem) {
     constexpr int kEach = 3;
-    for (const int cakeId : {Decorating::kCupcakes, Decorating::kDoll}) inOwnProcess([&] {
-        SCOPED_TRACE(cakeId);
-        Decorating game(cakeId, {}, {.coins = 0, .diamonds = 0});
-        game.host().setVideo(JavaHost::Video::None);
-        DecorateDataManager* items = DecorateDataManager::getInstance();
-        for (const DecorateInfo* item : items->getAllDecorateInfo())
-            items->updateCurrentDecorateItemCount(item->get_id(), kEach);
-        while (!game.bot.getStep().get_showPrevious() || !game.bot.getStep().get_showPanel()) game.bot.next();
+    for (const int cakeId : {Decorating::kCupcakes, Decorating::kDoll})
+        inOwnProcess([&] {
+            SCOPED_TRACE(cakeId);
+            Decorating game(cakeId, {}, {.coins = 0, .diamonds = 0});
+            game.host().setVideo(JavaHost::Video::None);
+            DecorateDataManager* items = DecorateDataManager::getInstance();
+            for (const DecorateInfo* item : items->getAllDecorateInfo())
+                items->updateCurrentDecorateItemCount(item->get_id(), kEach);
+            while (!game.bot.getStep().get_showPrevious() || !game.bot.getStep().get_showPanel()) game.bot.next();
 
-        const Rect list = find("DragScrollView")->getWorldBoundingBox();
-        const auto onCake = [] { return drive::middleOf(&Decorating::cake()) + Vec2(Random::between(-220, 220), Random::between(-220, 120)); };
-        for (int round = 0; round < 300; ++round) {
-            const Vec2 start = Random::between(0, 3) == 0 ? onCake() : list.middle() + Vec2(0, Random::between(-200, 200));
-            game.down(0, start);
-            game.glide(0, start - Vec2(60, 0), 3);
-            game.glide(0, onCake(), Random::between(1, 8));
-            const char* button = Random::between(0, 2) == 0 ? "btn_previous" : "btn_next";
-            if (Random::between(0, 3) == 0 && find(button)) game.tapAside(button);
-            game.glide(0, onCake(), Random::between(1, 20));
-            game.up(0);
-            if (find("PopupMessage")) game.tapWhenStill("PopupMessage/btn_ok");
-            game.waitGone("PopupMessage");
-        }
+            const Rect list = find("DragScrollView")->getWorldBoundingBox();
+            const auto onCake = [] {
+                return drive::middleOf(&Decorating::cake()) +
+                       Vec2(Random::between(-220, 220), Random::between(-220, 120));
+            };
+            for (int round = 0; round < 300; ++round) {
+                const Vec2 start =
+                    Random::between(0, 3) == 0 ? onCake() : list.middle() + Vec2(0, Random::between(-200, 200));
+                game.down(0, start);
+                game.glide(0, start - Vec2(60, 0), 3);
+                game.glide(0, onCake(), Random::between(1, 8));
+                const char* button = Random::between(0, 2) == 0 ? "btn_previous" : "btn_next";
+                if (Random::between(0, 3) == 0 && find(button)) game.tapAside(button);
+                game.glide(0, onCake(), Random::between(1, 20));
+                game.up(0);
+                // Reaching for an item that has run out brings word that there is no money.
+                for (int tries = 0; tries < 5 && find("PopupMessage"); ++tries) {
+                    game.seconds(1);
+                    if (find("PopupMessage")) game.tap("PopupMessage/btn_ok");
+                }
+            }
 
-        const std::vector<int> decorations = Decorating::cake().getCakeDecorations();
-        EXPECT_GE(decorations.size(), 5u);
-        Decorating::cake().syncCakeCandyAndSmearItemData();
-        for (const DecorateInfo* item : items->getAllDecorateInfo()) {
-            const int id = item->get_id();
-            EXPECT_GE(Decorating::stock(id), 0) << id;
-            EXPECT_EQ(Decorating::stock(id) + std::ranges::count(decorations, id), kEach) << id;
-        }
-    });
+            const std::vector<int> decorations = Decorating::cake().getCakeDecorations();
+            EXPECT_GE(decorations.size(), 5u);
+            Decorating::cake().syncCakeCandyAndSmearItemData();
+            for (const DecorateInfo* item : items->getAllDecorateInfo()) {
+                const int id = item->get_id();
+                EXPECT_GE(Decorating::stock(id), 0) << id;
+                EXPECT_EQ(Decorating::stock(id) + std::ranges::count(decorations, id), kEach) << id;
+            }
+        });
 }
