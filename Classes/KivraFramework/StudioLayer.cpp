@@ -27,7 +27,7 @@ StudioLayer* StudioLayer::create(const std::string& file) {
 
 bool StudioLayer::initWithFile(const std::string& file) {
     if (!KFLayer::init()) return false;
-    rootNode = LayoutLoader::createNode(file);
+    if (!file.empty()) rootNode = LayoutLoader::createNode(file);
     addToUILayer(rootNode, kLayoutZ);
     return true;
 }

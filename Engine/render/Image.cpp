@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& name) {
-    std::optional<Bitmap> bitmap = codec::decode(bytes);
+std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& name, int maxSide = kMaxImageSide) {
+    std::optional<Bitmap> bitmap = codec::decode(bytes, maxSide);
     if (!bitmap) logError("{}: not a whole PNG or JPEG picture", name);
     return bitmap;
 }
@@ -31,8 +31,8 @@ Image* Image::createWithFile(const std::string& file) {
     return bytes ? createWithData(*bytes, file) : nullptr;
 }
 
-Image* Image::createWithData(std::string_view bytes, const std::string& nameForLog) {
-    std::optional<Bitmap> bitmap = decodeOrLog(bytes, nameForLog);
+Image* Image::createWithData(std::string_view bytes, const std::string& nameForLog, int maxSide) {
+    std::optional<Bitmap> bitmap = decodeOrLog(bytes, nameForLog, maxSide);
     return bitmap ? construct<Image>(std::move(*bitmap), codec::isJpeg(bytes)) : nullptr;
 }
 

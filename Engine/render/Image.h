@@ -12,9 +12,9 @@ namespace engine {
 // A picture in memory, upright and with straight alpha.
 class Image : public Ref {
 public:
-    // PNG or JPEG. Null if the file is missing; null, with one line in the log, if the data is damaged.
+    // PNG or JPEG. Null if the file is missing; null, with one line in the log, if the data is damaged or too large.
     static Image* createWithFile(const std::string& file);
-    static Image* createWithData(std::string_view bytes, const std::string& nameForLog);
+    static Image* createWithData(std::string_view bytes, const std::string& nameForLog, int maxSide = kMaxImageSide);
     static Image* create(Bitmap bitmap) { return construct<Image>(std::move(bitmap)); }
     explicit Image(Bitmap bitmap, bool fromJpeg = false) : bitmap(std::move(bitmap)), fromJpeg(fromJpeg) {}
 

@@ -123,8 +123,11 @@ Vec2 ScrollView::withinEnds(Vec2 position) const {
 
 void ScrollView::scrollBy(Vec2 delta) {
     const Vec2 wanted = inner->getPosition() + delta;
-    inner->setPosition(bounces ? wanted : withinEnds(wanted));
+    const Vec2 reached = bounces ? wanted : withinEnds(wanted);
+    inner->setPosition(reached);
     fire(callback, this, EventType::ContainerMoved);
+    // If the listener has taken the container away from the end that stopped it, it goes the rest of its way.
+    if (reached != wanted) inner->setPosition(withinEnds(inner->getPosition() + wanted - reached));
 }
 
 void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool attenuated) {

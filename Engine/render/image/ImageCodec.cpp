@@ -34,13 +34,11 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
-bool isSaneSize(unsigned width, unsigned height) { return width <= kMaxImageSide && height <= kMaxImageSide; }
-
-std::optional<Bitmap> decodePng(std::string_view data) {
+std::optional<Bitmap> decodePng(std::string_view data, unsigned maxSide) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) return std::nullopt;
-    if (!isSaneSize(png.width, png.height)) {
+    if (std::max(png.width, png.height) > maxSide) {
         png_image_free(&png);
         return std::nullopt;
     }
@@ -65,13 +63,13 @@ struct JpegErrors : jpeg_error_mgr {
     }
 };
 
-bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, Bitmap& bitmap) {
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide, Bitmap& bitmap) {
     jpeg.err = &errors;
     if (setjmp(errors.failed)) return false;
     jpeg_create_decompress(&jpeg);
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(data.data()), data.size());
     jpeg_read_header(&jpeg, TRUE);
-    if (!isSaneSize(jpeg.image_width, jpeg.image_height)) return false;
+    if (std::max(jpeg.image_width, jpeg.image_height) > maxSide) return false;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     bitmap = Bitmap(jpeg.output_width, jpeg.output_height);
@@ -103,11 +101,11 @@ bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, const Bitmap& bit
     return true;
 }
 
-std::optional<Bitmap> decodeJpeg(std::string_view data) {
+std::optional<Bitmap> decodeJpeg(std::string_view data, unsigned maxSide) {
     jpeg_decompress_struct jpeg{};
     JpegErrors errors;
     Bitmap bitmap;
-    const bool read = readJpeg(jpeg, errors, data, bitmap);
+    const bool read = readJpeg(jpeg, errors, data, maxSide, bitmap);
     jpeg_destroy_decompress(&jpeg);
     if (!read) return std::nullopt;
     return bitmap;
@@ -135,7 +133,7 @@ bool writePng(png_structp png, png_infop info, const Bitmap& bitmap, bool keepAl
 
 bool isJpeg(std::string_view data) { return data.starts_with("\xFF\xD8"); }
 
-std::optional<Bitmap> decode(std::string_view data) { return isJpeg(data) ? decodeJpeg(data) : decodePng(data); }
+std::optional<Bitmap> decode(std::string_view data, int maxSide) { return isJpeg(data) ? decodeJpeg(data, maxSide) : decodePng(data, maxSide); }
 
 std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -28,11 +28,11 @@ struct Bitmap {
     void flipRows();
 };
 
-// PNG and JPEG, to and from straight alpha. Damaged or truncated data gives nothing.
+// PNG and JPEG, to and from straight alpha. Damaged or truncated data gives nothing, as does too large a picture.
 namespace codec {
 
 bool isJpeg(std::string_view data);
-std::optional<Bitmap> decode(std::string_view data);
+std::optional<Bitmap> decode(std::string_view data, int maxSide = kMaxImageSide);
 std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha);
 std::optional<std::string> encodeJpeg(const Bitmap& bitmap);
 
