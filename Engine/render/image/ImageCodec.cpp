@@ -63,7 +63,8 @@ struct JpegErrors : jpeg_error_mgr {
     }
 };
 
-bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide, Bitmap& bitmap) {
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide,
+              Bitmap& bitmap) {
     jpeg.err = &errors;
     if (setjmp(errors.failed)) return false;
     jpeg_create_decompress(&jpeg);
@@ -133,7 +134,9 @@ bool writePng(png_structp png, png_infop info, const Bitmap& bitmap, bool keepAl
 
 bool isJpeg(std::string_view data) { return data.starts_with("\xFF\xD8"); }
 
-std::optional<Bitmap> decode(std::string_view data, int maxSide) { return isJpeg(data) ? decodeJpeg(data, maxSide) : decodePng(data, maxSide); }
+std::optional<Bitmap> decode(std::string_view data, int maxSide) {
+    return isJpeg(data) ? decodeJpeg(data, maxSide) : decodePng(data, maxSide);
+}
 
 std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
