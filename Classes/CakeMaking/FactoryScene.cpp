@@ -16,6 +16,7 @@
 #include "Classes/KivraFramework/ZRAlertView.h"
 #include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
+#include "Classes/Rewards/FreeCoinUILayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/LayerColor.h"
@@ -72,7 +73,7 @@ void FactoryScene::onEnter() {
     loadNextStep();
     play("in");
     ForceGuidanceLayer::showInNode(this, localized(kFirstHint), "sounds/guide/guide4.mp3");
-    // WIRE: FreeCoinUILayer::showInNode(this, "FactoryScene");
+    FreeCoinUILayer::showInNode(this, "FactoryScene");
 }
 
 void FactoryScene::loadNextStep() {

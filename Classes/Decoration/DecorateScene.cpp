@@ -13,6 +13,7 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
+#include "Classes/Rewards/FreeCoinUILayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Sprite.h"
@@ -63,7 +64,7 @@ void DecorateScene::onEnter() {
     }
     DecorateDataManager::getInstance()->addDelegate(this);
     BVAudioUtil::getInstance()->playBackGroundMusic("sounds/RevodeMain/Happy_Day.mp3");
-    // WIRE: FreeCoinUILayer::showInNode(this, "FactoryScene");
+    FreeCoinUILayer::showInNode(this, "FactoryScene");
 }
 
 void DecorateScene::onExit() {

@@ -12,6 +12,7 @@
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Rewards/FreeCoinUILayer.h"
 #include "Engine/render/ParticleSystem.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
@@ -87,7 +88,7 @@ void DressScene::buildSelectLayer() {
 
 void DressScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
-    // WIRE: FreeCoinUILayer::showInNode(this, "DressScene"); its button belongs at (56, top - 156), clear of her head
+    FreeCoinUILayer::showInNode(this, "DressScene");
     const auto showHint = [] {
         if (std::exchange(m_bSession, false)) PopupHintMessage::show(localized(kHintText));
     };

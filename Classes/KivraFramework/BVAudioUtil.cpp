@@ -27,6 +27,7 @@ void BVAudioUtil::loadAudioConfig() {
     effectsOn = settings.getBool(KEY_EFFECT_MUSIC, true);
     musicVolume = settings.getFloat(KEY_BG_VOLUME, 1);
     effectsVolume = settings.getFloat(KEY_EFFECT_VOLUME, 1);
+    musicVolumeChosen = settings.getBool(KEY_BG_VOLUME_CHOSEN);
     audio().setBackgroundMusicVolume(musicOn ? musicVolume : 0);
     audio().setEffectsVolume(effectsOn ? effectsVolume : 0);
 }
@@ -39,6 +40,7 @@ void BVAudioUtil::saveAudioConfig() {
     settings.setBool(KEY_EFFECT_MUSIC, effectsOn);
     settings.setFloat(KEY_BG_VOLUME, musicVolume);
     settings.setFloat(KEY_EFFECT_VOLUME, effectsVolume);
+    settings.setBool(KEY_BG_VOLUME_CHOSEN, musicVolumeChosen);
 }
 
 void BVAudioUtil::exitStopAndSaveConfig() {
@@ -58,7 +60,7 @@ void BVAudioUtil::playBackGroundMusic(const std::string& path) {
     if (changed || path.empty()) stopBackGroundMusic();
     if (path.empty()) return;
     if (changed) startCurrentMusic();
-    setBgMusicVolume(kStartingVolume);
+    setBgMusicVolume(musicVolumeChosen ? musicVolume : kStartingVolume);
 }
 
 void BVAudioUtil::startCurrentMusic() {
@@ -178,4 +180,10 @@ void BVAudioUtil::setEffectMusicVolume(float volume) {
     if (!effectsOn) return;
     effectsVolume = std::clamp(volume, 0.f, 1.f);
     audio().setEffectsVolume(effectsVolume);
+}
+
+void BVAudioUtil::chooseVolume(float volume) {
+    if (musicOn) musicVolumeChosen = true;
+    setBgMusicVolume(volume);
+    setEffectMusicVolume(volume);
 }

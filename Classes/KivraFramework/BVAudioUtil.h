@@ -9,6 +9,7 @@ inline constexpr const char* KEY_BG_MUSIC = "BgMusic";
 inline constexpr const char* KEY_EFFECT_MUSIC = "EffectMusic";
 inline constexpr const char* KEY_BG_VOLUME = "BgVolume";
 inline constexpr const char* KEY_EFFECT_VOLUME = "EffectVolume";
+inline constexpr const char* KEY_BG_VOLUME_CHOSEN = "BgVolumeChosen";
 
 // Plays all of the game's music and effects, subject to the player's switches and volumes. Opening, closing and
 // switching save those; the volume setters do not.
@@ -28,7 +29,8 @@ public:
     void preloadEffect(const std::string& path);
     void preloadAllEffects() {}
 
-    // Loops the tune at half volume, without restarting it if it is the current one. An empty path stops the music.
+    // Loops the tune, without restarting it if it is the current one, at half volume unless the player has chosen
+    // another. An empty path stops the music.
     void playBackGroundMusic(const std::string& path);
     void stopBackGroundMusic();
     void pauseBackgroundMusic();
@@ -58,6 +60,8 @@ public:
     // Each is ignored while its switch is off.
     void setBgMusicVolume(float volume);
     void setEffectMusicVolume(float volume);
+    // Sets both, as the player's choice: the next tune keeps it.
+    void chooseVolume(float volume);
 
     bool getAudioState() const { return allAudioOn && voiceOn; }
     bool getBgMusicState() const { return musicOn; }
@@ -73,6 +77,7 @@ private:
     bool effectsOn = true;
     float musicVolume = 1;
     float effectsVolume = 1;
+    bool musicVolumeChosen = false;
     std::string currentMusic;
     std::string modelEffect;
     int steps = 0;

@@ -31,6 +31,11 @@
 #include "Classes/Revode/Furnishing/RevodeManager.h"
 #include "Classes/Revode/PopupHelp.h"
 #include "Classes/Revode/PopupRevodeDetail.h"
+#include "Classes/Rewards/DailyBonus/DailyBonusLayer.h"
+#include "Classes/Rewards/FreeCoinUILayer.h"
+#include "Classes/Rewards/PopupSetting.h"
+#include "Classes/Rewards/RatingGuideLayer.h"
+#include "Classes/Rewards/Wheel/FortuneWheelUI.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/LoadingBar.h"
@@ -159,10 +164,11 @@ void MainRevodeScene::onEnterTransitionDidFinish() {
     }
     if (std::exchange(s_bFirstEnter, false)) scheduleOnce([this] { showFirstNotice(); }, kOpeningNoticeDelay, "NOTICE");
 
-    // WIRE: RatingGuideLayer::showInNode(this, 0);
+    RatingGuideLayer::showInNode(this, 0);
     playShopMusic();
-    // WIRE: FreeCoinUILayer::showInNode(this, "MainRevodeScene");
-    // WIRE: m_fortuneWheelUI = FortuneWheelUI::create(); addToUILayer(m_fortuneWheelUI);
+    FreeCoinUILayer::showInNode(this, "MainRevodeScene");
+    m_fortuneWheelUI = FortuneWheelUI::create();
+    addToUILayer(m_fortuneWheelUI);
 }
 
 void MainRevodeScene::openForTheDay() {
@@ -181,10 +187,7 @@ void MainRevodeScene::openForTheDay() {
     day->resume();
     day->setDailyTaskCompleteCallBack(guarded(this, [this] { onDailyTasksComplete(); }));
 
-    const auto offerBonus = [] {
-        // WIRE: DailyBonusLayer::show(BONUS_SHOW_TYPE::DAY_START);
-    };
-    scheduleOnce(offerBonus, kDailyBonusDelay, "NOTICE_DA");
+    scheduleOnce([] { DailyBonusLayer::show(BONUS_SHOW_TYPE::DAY_START); }, kDailyBonusDelay, "NOTICE_DA");
 }
 
 void MainRevodeScene::startTutorial() {
@@ -261,9 +264,9 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
     } else if (name == "btn_details") {
         PopupRevodeDetail::show();
     } else if (name == "btn_setting") {
-        // WIRE: PopupSetting::showInNode(this, {});
+        PopupSetting::showInNode(this, {});
     } else if (name == "btn_daliy") {
-        // WIRE: DailyBonusLayer::show(BONUS_SHOW_TYPE::BUTTON);
+        DailyBonusLayer::show(BONUS_SHOW_TYPE::BUTTON);
     } else if (name == "btn_cakebook") {
         CakeChooseLayer::show(this);
     } else if (name == "btn_help") {

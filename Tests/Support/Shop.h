@@ -11,7 +11,7 @@
 class Shop : public Game {
 public:
     explicit Shop(const Save& save = {}, const drive::Options& options = {}) : Game(save, options) {
-        engine::Settings::getInstance()->setBool("KEY_RATED_FLAG", true);
+        engine::Settings::getInstance()->setBool("KEY_RATED_FLAG", false);
         enter();
     }
 

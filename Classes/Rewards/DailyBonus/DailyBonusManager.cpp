@@ -1,0 +1,57 @@
+#include "Classes/Rewards/DailyBonus/DailyBonusManager.h"
+
+#include <algorithm>
+
+#include "Classes/GameData/CurrencyManager.h"
+#include "Classes/KivraFramework/ConfigTable.h"
+#include "Classes/KivraFramework/Util/Saturate.h"
+#include "Engine/core/Clock.h"
+#include "Engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kClaimCountKey = "key_bonus_times";
+constexpr const char* kLastClaimDayKey = "key_last_bonus_day";
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+std::int64_t stored(const char* key) { return StringHelper::toInt64(Settings::getInstance()->getString(key, "0")); }
+
+void store(const char* key, std::int64_t value) { Settings::getInstance()->setString(key, std::to_string(value)); }
+
+}  // namespace
+
+void DailyBonusManager::loadBonusCofig() {
+    rows = loadRecords<BonusConfig>("config/daily_bonus.csv");
+    claimCount = std::max<std::int64_t>(stored(kClaimCountKey), 0);
+}
+
+std::int64_t DailyBonusManager::todayAwayFrom() { return Clock::nowSeconds() / kSecondsPerDay; }
+
+bool DailyBonusManager::isBonusTime() {
+    const std::int64_t lastClaimDay = stored(kLastClaimDayKey);
+    return lastClaimDay == 0 || lastClaimDay != todayAwayFrom();
+}
+
+int DailyBonusManager::getTodayIndex() const {
+    if (rows.empty()) return 0;
+    return static_cast<int>((isBonusTime() ? claimCount : claimCount - 1) % getMaxDay());
+}
+
+BonusBase* DailyBonusManager::getBonusCfgByDay(int index) const {
+    return index >= 0 && index < getMaxDay() ? rows[index].get() : nullptr;
+}
+
+bool DailyBonusManager::rewardTodayBonus() {
+    BonusBase* bonus = getTodayBonusCfg();
+    if (!bonus || !isBonusTime()) return false;
+
+    CurrencyManager* wallet = CurrencyManager::getInstance();
+    if (bonus->getBonusType() == BonusBase::kCoins) wallet->updateGold(bonus->getBonusQTY(), true);
+    if (bonus->getBonusType() == BonusBase::kDiamonds) wallet->updateDiamond(bonus->getBonusQTY(), true);
+    claimCount = saturatingAdd<std::int64_t>(claimCount, 1);
+    store(kClaimCountKey, claimCount);
+    store(kLastClaimDayKey, todayAwayFrom());
+    return true;
+}

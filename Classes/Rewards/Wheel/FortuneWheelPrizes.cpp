@@ -1,0 +1,123 @@
+// What the wheel's segments hold, and how each prize is shown and paid.
+#include <algorithm>
+#include <utility>
+
+#include "Classes/Dress/PropManager.h"
+#include "Classes/GameData/CurrencyManager.h"
+#include "Classes/GameData/DecorateDataManager.h"
+#include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/Rewards/Wheel/FortuneWheel.h"
+#include "Classes/Rewards/Wheel/Weight.h"
+#include "Engine/layout/ActionTimeline.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/storage/Settings.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/TextAtlas.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* DECO_FLAG = "deco_flag";
+constexpr int kPopupZOrder = 100;
+
+enum class Kind { Coins, Diamonds, Outfit, Decoration };
+
+struct Prize {
+    Kind kind;
+    int amount;
+    int weight;
+};
+
+// Anticlockwise from the pointer, as raffle.csb draws them. The weights are in thousandths.
+constexpr Prize kPrizes[] = {
+    {Kind::Coins, 1000, 2},  {Kind::Diamonds, 200, 1}, {Kind::Outfit, 1, 80},
+    {Kind::Coins, 100, 300}, {Kind::Diamonds, 10, 17}, {Kind::Decoration, 3, 600},
+};
+
+std::string iconOf(Kind kind, const Prop* outfit, const DecorateInfo* decoration) {
+    if (kind == Kind::Outfit) return outfit ? outfit->getIcon() : "";
+    if (kind == Kind::Decoration) return decoration ? decoration->get_decorateIcon() : "";
+    return kind == Kind::Coins ? "ui_public/public/get/coin_icon.png" : "ui_public/store/icon_1.png";
+}
+
+// The first that the player lacks or, if she has them all, the last.
+Prop* nextOutfit() {
+    const std::vector<Prop*>& clothes = PropManager::getInstance()->getAllProps();
+    const auto lacking = std::ranges::find(clothes, false, &Prop::getIsOwned);
+    if (lacking != clothes.end()) return *lacking;
+    return clothes.empty() ? nullptr : clothes.back();
+}
+
+}  // namespace
+
+int FortuneWheel::drawPrize() {
+    std::vector<int> weights;
+    for (const Prize& prize : kPrizes) weights.push_back(prize.weight);
+    return Weight::GetWeightIndex(weights);
+}
+
+void FortuneWheel::updateUI() {
+    outfit = nextOutfit();
+
+    // The cycle leaves out the table's last item.
+    const std::vector<DecorateInfo*> items = DecorateDataManager::getInstance()->getAllDecorateInfo();
+    decorationIndex = Settings::getInstance()->getInt(DECO_FLAG);
+    if (decorationIndex < 0 || decorationIndex >= std::ssize(items) - 1) decorationIndex = 0;
+    decoration = items.empty() ? nullptr : items[decorationIndex];
+
+    view<Sprite>("dress_icon")->setTexture(iconOf(Kind::Outfit, outfit, decoration));
+    view<Sprite>("cakedeco_icon")->setTexture(iconOf(Kind::Decoration, outfit, decoration));
+}
+
+void FortuneWheel::showGainRewardPopup(int index) {
+    const Prize& prize = kPrizes[index];
+    // Money waits for the tap, so that it can be seen flying to its counter.
+    if (prize.kind == Kind::Outfit || prize.kind == Kind::Decoration) payPrize();
+
+    prizePopup = CSUtil::createNode("csb/get.csb");
+    if (!prizePopup) {
+        payPrize();
+        state = State::Ready;
+        return;
+    }
+    prizeTimeline = CSUtil::createActionTimeLine(prizePopup);
+    prizePopup->findByName("Panel_btn_getfree")->setVisible(false);
+    prizePopup->findByName("coin_icon")->setVisible(false);
+    Node* shown = prizePopup->findByName("icon_embryo");
+    shown->find<Sprite>("icon")->setTexture(iconOf(prize.kind, outfit, decoration));
+    shown->find<ui::TextAtlas>("price")->setString("/" + std::to_string(prize.amount));
+    prizePopup->find<ui::Button>("btn_get")->addClickEventListener([this](Ref* sender) { onButtonClicked(sender); });
+
+    addChild(prizePopup, kPopupZOrder);
+    prizeTimeline->play("in");
+    playSound("sounds/ui/title_button.mp3");
+}
+
+void FortuneWheel::collectPrize() {
+    playSound("sounds/ui/button2.mp3");
+    payPrize();
+    timeline->setFrameEventCallFunc([this](const FrameEvent&) { updateUI(); });
+    prizeTimeline->playThen("out", [this] {
+        std::exchange(prizePopup, nullptr)->removeFromParent();
+        play("refresh");
+        state = State::Ready;
+        if (std::exchange(videoTurnWaits, false)) takeVideoTurn();
+    });
+}
+
+void FortuneWheel::payPrize() {
+    if (!std::exchange(prizeOwed, false)) return;
+
+    const Prize& prize = kPrizes[prizeIndex];
+    if (prize.kind == Kind::Coins) {
+        CurrencyManager::getInstance()->updateGold(prize.amount, true);
+    } else if (prize.kind == Kind::Diamonds) {
+        CurrencyManager::getInstance()->updateDiamond(prize.amount, true);
+    } else if (prize.kind == Kind::Outfit && outfit) {
+        outfit->setOwned();
+    } else if (prize.kind == Kind::Decoration && decoration) {
+        Settings::getInstance()->setInt(DECO_FLAG, decorationIndex + 1);
+        DecorateDataManager::getInstance()->updateCurrentDecorateItemCount(decoration->get_id(), prize.amount);
+    }
+}
