@@ -35,8 +35,8 @@ bool FreeCoinUILayer::init(const std::string& key) {
 
     setName(kName);
     placementKey = key;
-    // The layout has a node named after each key whose screen has no room at the usual place.
-    if (const Node* spot = view(key)) view("place")->setPosition(spot->getPosition());
+    // For a screen that has no room at the usual place.
+    if (const Node* spot = view("spot_" + key)) view("free_coins")->setPosition(spot->getPosition());
     setClickForBtns(rootNode);
     play("default");
     return true;

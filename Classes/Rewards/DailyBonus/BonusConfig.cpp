@@ -25,6 +25,7 @@ int BonusConfig::randomUnlockedCakeId() {
 }
 
 int BonusConfig::randomDecoId() {
-    const DecorateInfo* item = anyOf(DecorateDataManager::getInstance()->getAllDecorateByCakeId(randomUnlockedCakeId()));
+    const DecorateInfo* item =
+        anyOf(DecorateDataManager::getInstance()->getAllDecorateByCakeId(randomUnlockedCakeId()));
     return item ? item->get_id() : 0;
 }

@@ -69,6 +69,7 @@ void FortuneWheel::updateTimer() {
     const bool free = turns().isChargeFreeCD_Ready();
     view("txt_free")->setVisible(free);
     view("coin_layout")->setVisible(!free);
+    view("free_wait")->setVisible(!free);
     if (free) {
         chargeCount = 1;
     } else {

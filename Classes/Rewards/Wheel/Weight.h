@@ -11,7 +11,8 @@ class Weight {
 public:
     Weight() = delete;
 
-    // The position that wins, or -1 if there are no tickets. The clock is the seed, so all the draws of one second agree.
+    // The position that wins, or -1 if there are no tickets. The clock is the seed, so all the draws of one second
+    // agree.
     template <class T>
     static int GetWeightIndex(const std::vector<T>& weights) {
         const int tickets = std::accumulate(weights.begin(), weights.end(), 0);
