@@ -53,6 +53,7 @@ void MainRevodeScene::checkNewCakeUnlock() {
 
     m_newCakeNode = showOnTop(CSUtil::createNode("makecake_newcake.csb"));
     if (!m_newCakeNode) return;
+    m_newCakeNode->setName("newCake");
     m_newCakeNode->find<ui::Widget>("btn_complete")
         ->addTouchEventListener(
             guarded(this, [this](Ref* sender, TouchEventType type) { onNewCakeBtnClicked(sender, type); }));

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 #include "Tools/drive/JavaHost.h"
+#include "Tools/drive/bot/Player.h"
 
 using namespace engine;
 
@@ -148,6 +150,8 @@ void Commands::dispatch(Words& words, Reply& reply) {
         driver.shot(words.rest());
     } else if (command == "stats") {
         describeStats(reply);
+    } else if (command == "days") {
+        playDays(words, reply);
     } else if (command == "monkey") {
         monkey.play(words.last(words.count()));
     } else {
@@ -165,6 +169,16 @@ void Commands::chooseVideo(const std::string& answer) {
     using enum JavaHost::Video;
     if (answer != "watch" && answer != "skip" && answer != "none") throw Failure("video takes watch, skip or none");
     driver.host().setVideo(answer == "watch" ? Watch : answer == "skip" ? Skip : None);
+}
+
+void Commands::playDays(Words& words, Reply& reply) {
+    const int days = words.count();
+    const std::string way = words.last(words.next());
+    if (way != "bake" && way != "buy") throw Failure("days takes bake or buy");
+    Player player(driver, way == "bake" ? Player::Way::Bake : Player::Way::Buy);
+    player.playDays(days);
+    reply.number("orders", player.getAppraisals().size());
+    reply.number("met", std::ranges::count_if(player.getAppraisals(), &Player::Appraisal::isMet));
 }
 
 void Commands::describeTree(Reply& reply) {

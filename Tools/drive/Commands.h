@@ -27,6 +27,7 @@ private:
     void dispatch(Words& words, Reply& reply);
     void tap(Words& words);
     void chooseVideo(const std::string& answer);
+    void playDays(Words& words, Reply& reply);
     void describeTree(Reply& reply);
     void describeStats(Reply& reply);
 

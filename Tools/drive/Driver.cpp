@@ -70,6 +70,7 @@ void Driver::frames(int count) {
         Clock::advance(kFrameSeconds);
         javaHost->settle();
         Application::getInstance()->step(kFrameSeconds, drawing);
+        if (frameWatcher) frameWatcher();
     }
 }
 
@@ -132,6 +133,10 @@ void Driver::up(int finger) {
     input().touchEnded(finger, getFinger(finger));
     fingers.erase(finger);
     frames();
+}
+
+void Driver::liftFingers() {
+    while (!fingers.empty()) up(fingers.begin()->first);
 }
 
 void Driver::back() {

@@ -48,6 +48,8 @@ public:
     void seconds(float time);
     // Whether frames are rasterised. They are not, until this is set.
     void setDrawing(bool draw) { drawing = draw; }
+    // Called after every frame, in place of the one before. It may throw, to stop whoever is playing.
+    void setFrameWatcher(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
     // Each fails once `kPatience` frames have passed. For names, see findAll().
     void waitUntil(const std::function<bool()>& done, const std::string& what);
@@ -61,6 +63,7 @@ public:
     void move(int finger, engine::Vec2 point);
     void up(int finger);
     void back();
+    void liftFingers();
 
     void tap(engine::Vec2 point);
     void tap(const engine::Node* node);
@@ -84,6 +87,7 @@ private:
     bool ownsDataDir = false;
     std::unique_ptr<JavaHost> javaHost;
     std::map<int, engine::Vec2> fingers;
+    std::function<void()> frameWatcher;
     bool launched = false;
     bool drawing = false;
 };

@@ -35,7 +35,7 @@ Node* topmost(const std::vector<Node*>& nodes) { return nodes.empty() ? nullptr 
 
 }  // namespace
 
-std::string classOf(const Node* node) {
+const std::string& classOf(const Node* node) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[typeid(*node)];
     if (name.empty()) {

@@ -10,7 +10,7 @@
 namespace drive {
 
 // Without namespaces.
-std::string classOf(const engine::Node* node);
+const std::string& classOf(const engine::Node* node);
 // Empty if the node shows no text, or no picture, of its own.
 std::string textOf(const engine::Node* node);
 std::string imageOf(const engine::Node* node);

@@ -8,8 +8,7 @@ namespace drive {
 
 void Monkey::play(int frames) {
     for (int i = 0; i < frames; ++i) actForOneFrame();
-    for (int finger : {0, 1})
-        if (driver.isDown(finger)) driver.up(finger);
+    driver.liftFingers();
 }
 
 void Monkey::actForOneFrame() {

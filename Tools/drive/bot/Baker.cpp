@@ -1,7 +1,9 @@
 #include "Tools/drive/bot/Baker.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Engine/ui/CheckBox.h"
 #include "Tools/drive/Driver.h"
 #include "Tools/drive/Inspect.h"
 
@@ -16,121 +18,133 @@ constexpr const char* kHand = "hintHand";
 // The hand rests on the thing to be dragged.
 Vec2 whereHandRests(Driver& driver) { return driver.waitStill(kHand)->getWorldPosition(); }
 
-// Takes hold at `grip` and circles round `centre` until `done`.
+// Takes hold at `grip` and circles round `centre` until `done`, or until the arm is tired.
 void circleUntil(Driver& driver, Vec2 grip, Vec2 centre, const std::function<bool()>& done) {
+    constexpr int kMostMoves = 600;
     driver.down(kFinger, grip);
     driver.glide(kFinger, centre);
-    for (int move = 0; !done(); ++move) {
-        if (move == Driver::kPatience) throw Failure("circling leads nowhere in " + stepOnScreen());
+    for (int move = 0; move < kMostMoves && !done(); ++move)
         driver.move(kFinger, centre + Vec2(60 * std::sin(move * 0.2f), 15 * std::cos(move * 0.2f)));
-    }
     driver.up(kFinger);
 }
 
-void chooseMaterials(Driver& driver) {
+// Each of the following makes the one move that the screen asks for, if it asks for any.
+
+void chooseMaterial(Driver& driver) {
     const std::string prefix = "ShadowNamePrefix_";
-    std::vector<std::string> shadows;
-    for (const Node* node : visibleNodes())
-        if (node->getName().starts_with(prefix)) shadows.push_back(node->getName());
-
-    for (const std::string& shadow : shadows)
-        driver.drag(middleOf(findImage("material/" + shadow.substr(prefix.size()) + ".png")), middleOf(find(shadow)));
-}
-
-void divideEggs(Driver& driver) {
-    crackEgg(driver);
-    crackEgg(driver);
-    for (int sugarThenBeater = 0; sugarThenBeater < 2; ++sugarThenBeater) followHand(driver, "bowl");
-}
-
-void mixMaterials(Driver& driver) {
-    const auto isOver = [] { return !find("MaterialMixLayer"); };
-    for (;;) {
-        driver.waitUntil([&] { return isOver() || find(kHand); }, "something to mix");
-        if (isOver()) return;
-        if (!find("CandyNode")) {
-            followHand(driver, "Pot");
-            continue;
-        }
-        circleUntil(driver, whereHandRests(driver), middleOf(find("Pot")) + Vec2(0, 220),
-                    [] { return !find("CandyNode"); });
-        return;
+    for (const Node* shadow : visibleNodes()) {
+        if (!shadow->getName().starts_with(prefix)) continue;
+        const Node* material = findImage("material/" + shadow->getName().substr(prefix.size()) + ".png");
+        return driver.drag(middleOf(material), middleOf(shadow));
     }
 }
 
+void divideEggs(Driver& driver) {
+    if (find(kHand)) return followHand(driver, "bowl");
+    if (!find("hint")) return;
+    const Vec2 egg = middleOf(find("hint"));
+    driver.tap(egg);
+    driver.drag(egg, egg - Vec2(200, 100));
+}
+
+void mixMaterial(Driver& driver) {
+    if (!find(kHand)) return;
+    if (!find("CandyNode")) return followHand(driver, "Pot");
+    circleUntil(driver, whereHandRests(driver), middleOf(find("Pot")) + Vec2(0, 220),
+                [] { return !find("CandyNode"); });
+}
+
 void siftFlour(Driver& driver) {
-    followHand(driver, "Pot");
-    driver.wait("bag");
-    driver.waitGone("bag");
-    driver.frames(2);
+    if (find(kHand)) return followHand(driver, "Pot");
+    if (!find("sifter") || find("bag")) return;
     const Vec2 sieve = middleOf(find("sifter"));
-    circleUntil(driver, sieve, sieve, [] { return !find("ParticleSystem", find("sifter")); });
+    circleUntil(driver, sieve, sieve, [] { return !find("sifter/ParticleSystem"); });
 }
 
 void stirBatter(Driver& driver) {
-    followHand(driver, "Pot");
-    driver.waitUntil([] { return findImage("stir/arrows.png"); }, "the stirring hint");
+    if (find(kHand)) return followHand(driver, "Pot");
+    if (!find("spoon")) return;
     const Vec2 bowl = middleOf(find("Pot"));
     circleUntil(driver, bowl, bowl, [] { return !find("spoon"); });
 }
 
-void colourMoulds(Driver& driver) {
-    for (int mould = 0; mould < 3; ++mould) followHand(driver, "tin");
+void colourMould(Driver& driver) {
+    if (find(kHand)) followHand(driver, "tin");
 }
 
-void sliceStrawberries(Driver& driver) {
-    for (int cut = 0; cut < 6; ++cut) {
-        const Vec2 middle = driver.wait("hint")->getWorldPosition();
-        const Vec2 reach = cut % 2 == 0 ? Vec2(0, -90) : Vec2(90, 0);
-        driver.drag(middle - reach, middle + reach);
-    }
+// A slanting stroke serves for the cut down and for the cut across.
+void sliceStrawberry(Driver& driver) {
+    constexpr Vec2 kReach{70, -70};
+    if (const Node* hint = find("hint"))
+        driver.drag(hint->getWorldPosition() - kReach, hint->getWorldPosition() + kReach);
 }
 
-void fillMoulds(Driver& driver) {
-    for (;;) {
-        driver.waitUntil([] { return !find("ShapeCakeLayer") || find(kHand); }, "an empty mould");
-        if (!find("ShapeCakeLayer")) return;
-        followHand(driver, "mould");
-    }
+void fillMould(Driver& driver) {
+    if (find(kHand)) followHand(driver, "mould");
+}
+
+// The hand ends its way at a free place.
+void loadMould(Driver& driver) {
+    const Vec2 mould = whereHandRests(driver);
+    Vec2 place = mould;
+    driver.waitUntil(
+        [&] {
+            const Vec2 hand = driver.wait(kHand)->getWorldPosition();
+            const bool isBack = hand.distance(mould) < place.distance(mould);
+            if (!isBack) place = hand;
+            return isBack;
+        },
+        "the hand to show a place");
+    driver.drag(mould, place);
 }
 
 void bake(Driver& driver) {
-    driver.tap(driver.wait("hint")->getWorldPosition());
-    loadOven(driver);
-    bakeUntilDone(driver);
-    driver.tapWhenStill("btn_complete");
+    const auto* ovenSwitch = dynamic_cast<ui::CheckBox*>(find("btn_switch"));
+    if (find("BakeResultLayer")) {
+        dismissKitchenHint(driver);
+        for (const char* button : {"btn_get", "btn_complete", "btn_replay"})
+            if (const Node* found = find(button, find("BakeResultLayer"))) return driver.tap(found);
+    } else if (find(kHand)) {
+        loadMould(driver);
+    } else if (ovenSwitch) {
+        if (!ovenSwitch->isSelected() || find("switch_highlight")) driver.tap(ovenSwitch);
+    } else if (const Node* hint = find("hint")) {
+        driver.tap(hint->getWorldPosition());
+    }
 }
 
-const struct {
+const struct Step {
     const char* className;
-    void (*play)(Driver&);
+    void (*makeMove)(Driver&);
 } kSteps[] = {
-    {"MaterialChooseLayer", chooseMaterials},
-    {"EggDivideLayer", divideEggs},
-    {"MaterialMixLayer", mixMaterials},
-    {"FlourSiftLayer", siftFlour},
-    {"StirLayer", stirBatter},
-    {"ColourationLayer", colourMoulds},
-    {"MaterialSliceLayer", sliceStrawberries},
-    {"ShapeCakeLayer", fillMoulds},
-    {"BakeLayer", bake},
+    {"MaterialChooseLayer", chooseMaterial}, {"EggDivideLayer", divideEggs}, {"MaterialMixLayer", mixMaterial},
+    {"FlourSiftLayer", siftFlour},           {"StirLayer", stirBatter},      {"ColourationLayer", colourMould},
+    {"MaterialSliceLayer", sliceStrawberry}, {"ShapeCakeLayer", fillMould},  {"BakeLayer", bake},
 };
 
 }  // namespace
 
 std::string stepOnScreen() {
-    for (const auto& step : kSteps)
-        if (find(step.className)) return step.className;
+    for (const Node* node : visibleNodes())
+        if (std::ranges::count(kSteps, classOf(node), &Step::className) > 0) return classOf(node);
     return {};
 }
 
+void makeKitchenMove(Driver& driver) {
+    constexpr int kGlanceFrames = 6;
+    const auto step = std::ranges::find(kSteps, stepOnScreen(), &Step::className);
+    if (step != std::end(kSteps)) step->makeMove(driver);
+    driver.frames(kGlanceFrames);
+}
+
 void playStep(Driver& driver) {
-    for (const auto& step : kSteps) {
-        if (!find(step.className)) continue;
-        step.play(driver);
-        return driver.waitGone(step.className);
+    constexpr int kMostMoves = 1000;
+    const std::string step = stepOnScreen();
+    if (step.empty()) throw Failure("there is no making step on screen");
+    for (int moves = 0; find(step); ++moves) {
+        if (moves == kMostMoves) throw Failure("nothing leads on in " + step);
+        makeKitchenMove(driver);
     }
-    throw Failure("there is no making step on screen");
 }
 
 void bakeCake(Driver& driver) {
@@ -153,10 +167,9 @@ void crackEgg(Driver& driver) {
 }
 
 void loadOven(Driver& driver) {
-    for (std::size_t loaded = 0;; ++loaded) {
+    for (;; loadMould(driver)) {
         driver.waitUntil([] { return find(kHand) || find("btn_switch"); }, "a mould for the oven");
         if (!find(kHand)) return;
-        driver.drag(whereHandRests(driver), findAll("place").at(loaded)->getWorldPosition());
     }
 }
 

@@ -10,7 +10,10 @@ class Driver;
 // The class of the making step that is on screen, or empty text.
 std::string stepOnScreen();
 
-// Plays the step on screen from its beginning, until it has gone.
+// Makes the move that the step on screen asks for, or waits a moment if it asks for none.
+void makeKitchenMove(Driver& driver);
+
+// Plays the step on screen, from wherever it stands, until it has gone.
 void playStep(Driver& driver);
 
 // Waits for the kitchen, and plays step after step until it has been left for the decorating table. The cake

@@ -69,7 +69,20 @@ Decorator::Decorator(Driver& driver) : driver(driver) {
         driver.tap(Vec2(10, 10));
         driver.waitGone("ForceGuidanceLayer");
     }
+    driver.waitUntil([&] { return recogniseStep(); }, "a step of the cake's script");
     awaitStep();
+}
+
+bool Decorator::recogniseStep() {
+    // The last panel may still be there, out of sight, so a tool counts first.
+    for (const bool byPanel : {false, true}) {
+        for (stepIndex = 0; stepIndex < script.size(); ++stepIndex) {
+            const DecorateStepInfo& step = getStep();
+            if (step.get_actionType() == StepType::NEXT_CAKE || step.get_showPanel() != byPanel) continue;
+            if (byPanel ? findCell(itemsOf(step).at(0)) : findImage(step.get_toolSource())) return true;
+        }
+    }
+    return false;
 }
 
 void Decorator::decorate(Style style, const std::vector<int>& extras) {

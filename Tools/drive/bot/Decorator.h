@@ -20,7 +20,8 @@ public:
         Rich,
     };
 
-    // Waits until a cake stands on the decorating table, and taps the first-time hint away.
+    // Waits until a cake stands on the decorating table, taps the first-time hint away, and goes on from the
+    // step that is on screen.
     explicit Decorator(Driver& driver);
 
     // Plays the rest of the script and finishes. `extras` are wanted on top of what the order asks for. Items are
@@ -52,6 +53,7 @@ public:
     bool use(int item);
 
 private:
+    bool recogniseStep();
     void awaitStep();
     std::vector<int> chooseItems(Style style, const std::vector<int>& extras) const;
     engine::Node* findCell(int item) const;
