@@ -15,7 +15,6 @@ public:
 
     // A swallowing listener keeps the touches that it claims from the listeners below.
     void setSwallowTouches(bool swallow) { swallows = swallow; }
-    bool isSwallowTouches() const { return swallows; }
 
     // Disabling drops the touches that the listener has claimed, without a further call.
     void setEnabled(bool enable) {

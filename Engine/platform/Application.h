@@ -48,7 +48,6 @@ public:
 
     // The shortest time between two frames of run().
     void setAnimationInterval(float seconds) { animationInterval = seconds; }
-    float getAnimationInterval() const { return animationInterval; }
 
     // The delegate's callbacks, in the order in which they first come.
     virtual void initGLContextAttrs() {}

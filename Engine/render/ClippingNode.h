@@ -10,9 +10,7 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr);
 
-    Node* getStencil() const { return stencil; }
     void setStencil(Node* node);
-    float getAlphaThreshold() const { return alphaThreshold; }
     void setAlphaThreshold(float value) { alphaThreshold = value; }
     bool isInverted() const { return inverted; }
     void setInverted(bool value) { inverted = value; }

@@ -20,17 +20,14 @@ public:
 
     const std::string& getString() const { return text; }
     void setString(std::string value);
-    float getFontSize() const { return fontSize; }
     void setFontSize(float size);
 
     // The box, which is the content size. The text wraps at its width and shrinks until it fits. A side of 0, as both
     // are at first, follows the text.
-    Size getDimensions() const { return dimensions; }
     void setDimensions(Size size);
     void setContentSize(Size size) override { setDimensions(size); }
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical = TextVAlignment::Center);
 
-    Color4B getTextColor() const { return style.color; }
     void setTextColor(Color4B color) { style.color = color; }
     // The outline lies outside the letters and does not count towards the size.
     void enableOutline(Color4B color, float width);

@@ -205,11 +205,6 @@ void Renderer::pushScissor(const Rect& world) {
 
 void Renderer::popScissor() { passes.back().scissors.pop_back(); }
 
-bool Renderer::isInView(const Rect& world) const {
-    const Pass& pass = passes.back();
-    return !pass.scissors.back().isEmpty() && transformRect(pass.worldToPixels, world).intersects(pass.scissors.back());
-}
-
 void Renderer::drawClipped(const std::function<void()>& drawStencil, float alphaThreshold, bool inverted,
                            const std::function<void()>& drawContent) {
     const StencilUse outer = passes.back().stencil;

@@ -70,8 +70,6 @@ public:
     // Until the pop, drawing is confined to a world rectangle, within any scissor that is already on.
     void pushScissor(const Rect& world);
     void popScissor();
-    // Whether any of a world rectangle could show, for skipping whole subtrees.
-    bool isInView(const Rect& world) const;
 
     // Shows what `drawContent` draws only where `drawStencil` draws with an alpha above the threshold, or, inverted,
     // only elsewhere. Stencils nest eight deep.

@@ -13,7 +13,6 @@ public:
     static Scale9Sprite* create(const std::string& file, Rect capInsets = {});
 
     // The middle slice, in pixels from the picture's top left. Rect() stands for its middle third.
-    Rect getCapInsets() const { return capInsets; }
     void setCapInsets(Rect value) { capInsets = value; }
 
     void draw(Renderer& renderer, const Mat4& toWorld) override;

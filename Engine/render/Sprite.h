@@ -46,7 +46,6 @@ public:
     void setFlippedX(bool flip) { flippedX = flip; }
     void setFlippedY(bool flip) { flippedY = flip; }
 
-    BlendFunc getBlendFunc() const { return blend; }
     void setBlendFunc(BlendFunc value) { blend = value; }
     // Null is the standard program.
     GLProgram* getGLProgram() const { return program; }

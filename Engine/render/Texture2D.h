@@ -37,7 +37,6 @@ public:
 
     // Linear filtering, which is the default, or point sampling.
     void setAntiAliased(bool value) { antiAliased = value; }
-    bool isAntiAliased() const { return antiAliased; }
 
     // Binds it to the active texture unit and gives its GL name.
     unsigned bind();

@@ -142,9 +142,7 @@ TEST(Renderer, NestedScissorsIntersect) {
         renderer.fillRect({0, 0, 320, 240}, {1, 0, 0, 1}, kIdentity);
         renderer.pushScissor({100, 0, 300, 300});
         renderer.fillRect({-500, -500, 1000, 1000}, {0, 1, 0, 1}, makeTransform({}, {10, 10}));
-        EXPECT_FALSE(renderer.isInView({0, 0, 50, 50}));
         renderer.popScissor();
-        EXPECT_TRUE(renderer.isInView({0, 0, 50, 50}));
         renderer.popScissor();
     });
     const Image* shot = GLView::getInstance()->readPixels();
