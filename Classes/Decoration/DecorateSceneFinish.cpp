@@ -28,7 +28,7 @@ constexpr int kTextCakeIsNotKept = 10700005;
 constexpr const char* kFirstDecorateKey = "isFirstDecorate";
 
 // That of the controls, which came earlier, and of the photo preview, which comes later.
-constexpr int kBlockerZOrder = 100;
+constexpr int kBelowPreviewZOrder = 100;
 constexpr int kBoxFloorZOrder = 100;
 
 constexpr Size kPictureMargin{50, 50};
@@ -66,7 +66,8 @@ void DecorateScene::finish() {
     view<ui::Widget>("btn_back")->setTouchEnabled(false);
     returnItemInHand();
     Director::getInstance()->getEventDispatcher()->endAllTouches();
-    addChild(Layer::createTouchBlocker(), kBlockerZOrder);
+    const bool isOrdered = CakeDataManager::getInstance()->getCurrentUserRequirement();
+    addChild(Layer::createTouchBlocker(), isOrdered ? kTopZOrder : kBelowPreviewZOrder);
     cakeView->removeControlAreaTip();
     removeDecorationTip();
 
@@ -75,8 +76,7 @@ void DecorateScene::finish() {
     switchStepButton(previousButton, false, {});
     storePhoto();
 
-    if (CakeDataManager::getInstance()->getCurrentUserRequirement())
-        return showDeocrateCompleteAnimation([this] { serve(); });
+    if (isOrdered) return showDeocrateCompleteAnimation([this] { serve(); });
     Settings* settings = Settings::getInstance();
     if (settings->getBool(kFirstDecorateKey, true)) settings->setBool(kFirstDecorateKey, false);
     captureCakeImage(returnToShop);
