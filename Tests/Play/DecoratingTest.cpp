@@ -126,3 +126,13 @@ TEST(Decorating, TwoCarelessFingersNeitherLoseNorGainAnItem) {
             }
         });
 }
+
+TEST(Decorating, TheBotCanGetAnOrderWrongAndLeavesOutWhatItCannotAfford) {
+    // Enough for the ganache alone.
+    const int coins = 20;
+    Decorating game(Decorating::kHeart, {Decorating::kGanache, Decorating::kBorder}, {.coins = coins, .diamonds = 0});
+    game.bot.playSteps(Decorator::Style::Wrong);
+    EXPECT_THAT(Decorating::cake().getCakeDecorations(), testing::ElementsAre(Decorating::kGanache + 1));
+    EXPECT_THAT(game.bot.getMissed(), testing::ElementsAre(Decorating::kBorder + 1));
+    game.bot.finish();
+}
