@@ -233,12 +233,16 @@ TEST(FortuneWheel, NothingInterruptsATurnOrLosesItsPrize) {
     game.press("btn_coin");
     game.waitGone("FortuneWheel");
     EXPECT_EQ(game.coins(), 200);
+}
 
-    game.openWheel();
-    game.waitForLuck(kThousandCoins);
-    game.press("btn_coin");
-    game.open(Scene::create());
-    EXPECT_EQ(game.coins(), 1100);
+TEST(FortuneWheel, QuittingInTheMiddleOfATurnKeepsItsPrize) {
+    const TempFolder data;
+    inOwnProcess([&] {
+        Wheel game({.coins = 0}, {.dataDir = data.path()});
+        game.waitForLuck(kThousandCoins);
+        game.press("btn_coin");
+    });
+    inOwnProcess([&] { EXPECT_EQ(Game({}, {.dataDir = data.path()}).coins(), 1000); });
 }
 
 TEST(FortuneWheel, ALateVideoWaitsForTheTurnUnderWayButIsNotSpentOnAClosedWheel) {
