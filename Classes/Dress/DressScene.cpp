@@ -123,16 +123,12 @@ void DressScene::onDressSelected(int index) {
 }
 
 void DressScene::buyDress(Prop* item) {
-    // A second popup would take the price a second time.
-    if (pricePopup) return;
-
     const Currency currency = item->getApproachWay() == Prop::kForDiamonds ? Currency::DIAMOND : Currency::GOLD;
     const int price = currency == Currency::DIAMOND ? item->getDiamond() : item->getGold();
     if (CurrencyManager::getInstance()->getCurrency(currency) < price) return CurrencyManager::showShortage(currency);
 
-    pricePopup = PopupCostConfirm::show(currency, price);
-    if (pricePopup)
-        pricePopup->setOnPopupEventFuction(
+    if (auto* popup = PopupCostConfirm::show(currency, price))
+        popup->setOnPopupEventFuction(
             guarded(this, [this, item](PopupEvent event) { onDressBought(event, item); }));
 }
 

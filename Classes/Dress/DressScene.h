@@ -41,5 +41,4 @@ private:
     Protagonist* figure = nullptr;
     DressSelectLayer* selectLayer = nullptr;
     std::vector<Prop*> shownItems;
-    engine::WeakRef<PopupBase> pricePopup;
 };

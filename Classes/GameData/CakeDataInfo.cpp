@@ -12,6 +12,8 @@ namespace {
 std::string researchKey(int cakeId) { return "KEY_RESEARCH_PREFIX_" + std::to_string(cakeId); }
 }  // namespace
 
+std::string CakeDataInfo::lobbyIcon(int cakeId) { return fmt::format("ui_public/lobby/icon/{}.png", cakeId); }
+
 void CakeDataInfo::initFromParser(CSVParse* parser, int row) {
     cakeID = parser->getInt(row, "id");
     name = LocalizedText(parser->getInt(row, "name"));

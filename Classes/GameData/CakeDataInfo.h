@@ -12,6 +12,9 @@ enum class MouldType : int {};
 // A kind of cake: how it is made, from which day, and at what price.
 class CakeDataInfo : public ConfigBase {
 public:
+    // The small picture of a finished cake.
+    static std::string lobbyIcon(int cakeId);
+
     void initFromParser(kivraFramework::CSVParse* parser, int row) override;
 
     bool isUnlock() override;

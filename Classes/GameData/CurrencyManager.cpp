@@ -5,7 +5,6 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupMessage.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
-#include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/core/Log.h"
 #include "Engine/storage/Settings.h"
 
@@ -19,13 +18,13 @@ constexpr int kNotEnoughCoins = 10700001;
 constexpr int kNotEnoughDiamonds = 10700002;
 
 // A damaged save could hold a debt, under which every smaller earning would be refused.
-std::int64_t loadBalance(const char* key, const char* atFirst) {
-    return std::max<std::int64_t>(0, StringHelper::toInt64(Settings::getInstance()->getString(key, atFirst)));
+std::int64_t loadBalance(const char* key, std::int64_t atFirst) {
+    return std::max<std::int64_t>(0, Settings::getInstance()->getInt64(key, atFirst));
 }
 
 }  // namespace
 
-CurrencyManager::CurrencyManager() : gold(loadBalance(kGoldKey, "100")), diamonds(loadBalance(kDiamondKey, "0")) {}
+CurrencyManager::CurrencyManager() : gold(loadBalance(kGoldKey, 100)), diamonds(loadBalance(kDiamondKey, 0)) {}
 
 bool CurrencyManager::updateCurrency(Currency kind, std::int64_t amount, bool showTip) {
     if (amount == 0) return false;
@@ -48,5 +47,5 @@ void CurrencyManager::showShortage(Currency kind) {
 }
 
 void CurrencyManager::updateLocal(const char* key, std::int64_t value) {
-    Settings::getInstance()->setString(key, std::to_string(value));
+    Settings::getInstance()->setInt64(key, value);
 }

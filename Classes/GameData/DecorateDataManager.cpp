@@ -37,8 +37,8 @@ std::vector<DecorateInfo*> DecorateDataManager::getDecoratesDataByTypeID(int typ
 }
 
 int DecorateDataManager::randomItemOfType(int typeId) const {
-    const auto category = getDecoratesDataByTypeID(typeId);
-    return category.empty() ? 0 : category[Random::between(0, static_cast<int>(category.size()) - 1)]->get_id();
+    const DecorateInfo* item = Random::oneOf(getDecoratesDataByTypeID(typeId));
+    return item ? item->get_id() : 0;
 }
 
 int DecorateDataManager::getTypeId(const std::string& name) const {

@@ -4,7 +4,6 @@
 
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
-#include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/core/Clock.h"
 #include "Engine/storage/Settings.h"
 
@@ -28,10 +27,10 @@ int EmbryoTicketManager::getReadyTicketCount() const { return LevelManager::getI
 std::int64_t EmbryoTicketManager::getNextTicketReadyInterval() {
     Settings* settings = Settings::getInstance();
     if (!settings->find(KEY_LAST_TICKET_GET_TIME)) updateTicketGetTime();
-    const std::int64_t last = StringHelper::toInt64(settings->getString(KEY_LAST_TICKET_GET_TIME));
+    const std::int64_t last = settings->getInt64(KEY_LAST_TICKET_GET_TIME);
     return std::max<std::int64_t>(0, saturatingAdd(last, kSecondsBetweenClaims - Clock::nowSeconds()));
 }
 
 void EmbryoTicketManager::updateTicketGetTime() {
-    Settings::getInstance()->setString(KEY_LAST_TICKET_GET_TIME, std::to_string(Clock::nowSeconds()));
+    Settings::getInstance()->setInt64(KEY_LAST_TICKET_GET_TIME, Clock::nowSeconds());
 }

@@ -10,10 +10,13 @@ using namespace engine;
 namespace {
 constexpr int kCancelTag = 0;
 constexpr int kConfirmTag = 1;
+
+WeakRef<PopupCostConfirm> latest;
 }  // namespace
 
 PopupCostConfirm* PopupCostConfirm::show(Currency currency, std::int64_t price) {
-    return showOnTop(make<PopupCostConfirm>(currency, price));
+    if (latest && latest->isRunning()) return nullptr;
+    return latest = showOnTop(make<PopupCostConfirm>(currency, price));
 }
 
 bool PopupCostConfirm::init(Currency kind, std::int64_t amount) {

@@ -1,10 +1,8 @@
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
-#include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/StudioLayer.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/layout/LayoutLoader.h"
 #include "Engine/scene/Director.h"
 
 using namespace engine;
@@ -30,12 +28,10 @@ bool ZarnicLoadingLayer::init(Scene* scene, float seconds) {
     nextScene = scene;
     standbySeconds = seconds;
 
-    Node* root = LayoutLoader::createNode("loading.csb");
+    Node* root = CSUtil::createScreenNode("loading.csb");
     if (!root) return false;
-    root->setContentSize(kivraFramework::SCREEN_SIZE);
-    LayoutLoader::doLayout(root);
     addChild(root);
-    timeline = LayoutLoader::runTimeline(root);
+    timeline = CSUtil::createActionTimeLine(root);
     if (!timeline) return false;
 
     showLoadingAnimation();

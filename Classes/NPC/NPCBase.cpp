@@ -15,6 +15,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/ui/TextAtlas.h"
+#include "Classes/GameData/CakeDataInfo.h"
 
 using namespace engine;
 using kivraFramework::SCREEN_SIZE;
@@ -121,7 +122,7 @@ void NPCBase::initUI() {
     bubbleTimeline = CSUtil::createActionTimeLine(bubble);
     if (bubbleTimeline) bubbleTimeline->play("default");
 
-    if (auto* cake = bubble->find<Sprite>("cake")) cake->setTexture(lobbyCakeIcon(npcData->getTask()->getCakeId()));
+    if (auto* cake = bubble->find<Sprite>("cake")) cake->setTexture(CakeDataInfo::lobbyIcon(npcData->getTask()->getCakeId()));
     if (auto* button = bubble->find<ui::Widget>("Button"))
         button->addClickEventListener([this](Ref* sender) { onButtonClicked(sender); });
 }

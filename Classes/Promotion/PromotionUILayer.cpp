@@ -5,7 +5,6 @@
 #include "Classes/Promotion/PromotionLayer.h"
 #include "Classes/Promotion/PromotionManager.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/layout/LayoutLoader.h"
 #include "Engine/render/Sprite.h"
 
 using namespace engine;
@@ -55,10 +54,9 @@ void PromotionUILayer::onButtonTapped(Node* button) {
 }
 
 void PromotionUILayer::showMoreGameIcon() {
-    if (iconNode || !(iconNode = LayoutLoader::createNode("moregame.csb"))) return;
-    LayoutLoader::doLayout(iconNode);
+    if (iconNode || !(iconNode = CSUtil::createNode("moregame.csb"))) return;
     setClickForBtns(iconNode);
-    iconTimeline = LayoutLoader::runTimeline(iconNode);
+    iconTimeline = CSUtil::createActionTimeLine(iconNode);
     iconTimeline->playThen(sidePrefix() + "in", [this] { moreGameIconInAnimationEnd(); });
     iconNode->setPosition(iconPosition);
     addChild(iconNode, kTopZOrder);

@@ -69,8 +69,7 @@ void DailyTaskController::loadDailyTask() {
 }
 
 const TaskData* DailyTaskController::randomTaskFromUnlocked(int day) const {
-    const auto pool = taskConfigs.select([day](TaskData* task) { return task->getUnlockDay() < day; });
-    return pool.empty() ? nullptr : pool[Random::between(0, static_cast<int>(pool.size()) - 1)];
+    return Random::oneOf(taskConfigs.select([day](TaskData* task) { return task->getUnlockDay() < day; }));
 }
 
 void DailyTaskController::update(float) {

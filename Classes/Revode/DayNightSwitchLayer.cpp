@@ -7,16 +7,13 @@
 #include "Classes/GameData/DecorateDataManager.h"
 #include "Classes/GameData/EmbryoTicketManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
-#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
-#include "Classes/KivraFramework/LocalizedText.h"
-#include "Classes/KivraFramework/PopupMessage.h"
 #include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/Revode/AppraiseController.h"
 #include "Classes/Revode/DailyNoticeLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
-#include "Classes/Revode/Orders/OrderCard.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/Text.h"
+#include "Classes/Rewards/OwnVideo.h"
 
 using namespace engine;
 
@@ -24,8 +21,6 @@ namespace {
 
 constexpr float kFirstToastDelay = 1.2f;
 constexpr float kSecondToastDelay = 2.4f;
-constexpr const char* kVideoPlacement = "main";
-constexpr int kNoVideoText = 10700014;
 
 }  // namespace
 
@@ -83,7 +78,7 @@ void DayNightSwitchLayer::onButtonTapped(Node* button) {
         collect();
         static_cast<ui::Widget*>(button)->setEnabled(false);
     } else if (name == "btn_double") {
-        offerDoubling();
+        playOwnVideo(this, [this](bool skipped) { onVideoAdsRewarded(skipped); });
     }
 }
 
@@ -93,21 +88,11 @@ void DayNightSwitchLayer::collect() {
     payAndLeave(kTicketIcon, 1);
 }
 
-void DayNightSwitchLayer::offerDoubling() {
-    BVAdsManager* ads = BVAdsManager::getInstance();
-    if (!ads->isRewardAvailable(kVideoPlacement)) return PopupMessage::show(localized(kNoVideoText));
-
-    ads->showRewardAds(kVideoPlacement);
-    ads->adsRewardedCallback = guarded(
-        this, [this](const std::string& name, int amount, bool skipped) { onVideoAdsRewarded(name, amount, skipped); });
-}
-
 // The video's first reward is baked cakes in place of tickets.
-void DayNightSwitchLayer::onVideoAdsRewarded(const std::string&, int, bool skipped) {
-    BVAdsManager::getInstance()->adsRewardedCallback = nullptr;
-    if (skipped || paid || !isRunning()) return;
+void DayNightSwitchLayer::onVideoAdsRewarded(bool skipped) {
+    if (skipped || paid) return;
     CakeDataManager::getInstance()->changeCakeEmbryoNum(day->getRewardExtra1(), 2 * day->getRewardNum1());
-    payAndLeave(lobbyCakeIcon(day->getRewardExtra1()), 2);
+    payAndLeave(CakeDataInfo::lobbyIcon(day->getRewardExtra1()), 2);
 }
 
 // Pays all but the first reward, which it only announces.

@@ -19,8 +19,7 @@ private:
 
     void onButtonTapped(engine::Node* button) override;
     void collect();
-    void offerDoubling();
-    void onVideoAdsRewarded(const std::string& adName, int amount, bool skipped);
+    void onVideoAdsRewarded(bool skipped);
     void payAndLeave(const std::string& firstRewardIcon, int times);
     void dayChangeFinished();
 

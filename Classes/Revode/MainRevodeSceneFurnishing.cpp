@@ -5,7 +5,6 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
-#include "Classes/KivraFramework/Screen.h"
 #include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Revode/Elements/SceneEMShelf.h"
@@ -13,7 +12,6 @@
 #include "Classes/Revode/Furnishing/RevodeManager.h"
 #include "Classes/Revode/MainRevodeScene.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/layout/LayoutLoader.h"
 
 using namespace engine;
 
@@ -34,12 +32,10 @@ std::vector<ui::CheckBox*> kindTabs(Node* layout) {
 
 bool MainRevodeScene::buidFurnishUI() {
     if (!m_furnishNode) {
-        m_furnishNode = LayoutLoader::createNode("csb/ui_decorate.csb");
+        m_furnishNode = CSUtil::createScreenNode("csb/ui_decorate.csb");
         if (!m_furnishNode) return false;
-        m_furnishNode->setContentSize(kivraFramework::SCREEN_SIZE);
-        LayoutLoader::doLayout(m_furnishNode);
         addChild(m_furnishNode, kFurnishingZ);
-        m_furnishTimeline = LayoutLoader::runTimeline(m_furnishNode);
+        m_furnishTimeline = CSUtil::createActionTimeLine(m_furnishNode);
         m_furnishTimeline->play("default");
 
         routeClicks(m_furnishNode, "btn_close");

@@ -4,10 +4,6 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Engine/scene/Director.h"
 
-namespace {
-constexpr const char* kPlacement = "main";
-}  // namespace
-
 BVRewardManager::BVRewardManager() { BVAdsManager::getInstance()->addDelegate(this); }
 
 BVRewardManager::~BVRewardManager() { BVAdsManager::getInstance()->removeDelegate(this); }

@@ -12,6 +12,8 @@ class BVRewardManager : public SingleTon<BVRewardManager>,
                         public ZRAdsDelegate,
                         public DelegateManager<ZRRewardAdsDelegate> {
 public:
+    static constexpr const char* kPlacement = "main";
+
     bool getRewardAvailable() const;
     // With no network or no video, the host tells the player so, and the failure carries the previous reward's name.
     void showRewardAd(const std::string& name, long index = 0);

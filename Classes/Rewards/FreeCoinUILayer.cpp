@@ -7,8 +7,7 @@
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/Rewards/BVRewardManager.h"
 #include "Engine/core/Log.h"
-#include "Engine/layout/ActionTimeline.h"
-#include "Engine/ui/TextAtlas.h"
+#include "Classes/Rewards/PrizePanel.h"
 
 using namespace engine;
 
@@ -83,15 +82,7 @@ void FreeCoinUILayer::onRewardAdsPlayed(const std::string&, int, bool skipped, c
 }
 
 void FreeCoinUILayer::showAdsRewardTips() {
-    tip = CSUtil::createNode("get.csb");
-    if (!tip) return;
-    tipTimeline = CSUtil::createActionTimeLine(tip);
-
-    tip->findByName("Panel_btn_getfree")->setVisible(false);
-    tip->findByName("icon_embryo")->setVisible(false);
-    tip->findByName("coin_icon")->find<ui::TextAtlas>("number")->setString("/" + std::to_string(kCoins));
-    tipTimeline->play("in");
-    playSound("sounds/ui/title_button.mp3");
+    tip = PrizePanel::createForCoins(kCoins);
     setClickForBtns(tip);
     addToUILayer(tip, kTopZOrder);
 }
@@ -111,7 +102,7 @@ void FreeCoinUILayer::collect() {
     playSound("sounds/ui/button2.mp3");
     CurrencyManager::getInstance()->updateGold(kCoins, true);
     dismiss();
-    tipTimeline->playThen("out", [this] { std::exchange(tip, nullptr)->removeFromParent(); });
+    std::exchange(tip, nullptr)->close();
 }
 
 void FreeCoinUILayer::dismiss() {

@@ -3,6 +3,8 @@
 #include "Classes/KivraFramework/StudioLayer.h"
 #include "Classes/Rewards/ZRRewardAdsDelegate.h"
 
+class PrizePanel;
+
 // A button that offers a few coins for a video. Each key pays once a run, however many scenes share it.
 class FreeCoinUILayer : public StudioLayer, public ZRRewardAdsDelegate {
 public:
@@ -34,6 +36,5 @@ private:
     std::string placementKey;
     bool shown = false;
     bool collected = false;
-    engine::Node* tip = nullptr;
-    engine::ActionTimeline* tipTimeline = nullptr;
+    PrizePanel* tip = nullptr;
 };

@@ -6,8 +6,6 @@
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/Util/GameUtils.h"
-#include "Classes/KivraFramework/Util/StringHelper.h"
-#include "Classes/KivraFramework/Util/TimeUtil.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Engine/core/Clock.h"
 #include "Engine/scene/Director.h"
@@ -52,19 +50,19 @@ RatingGuideLayer* RatingGuideLayer::showInNode(Node* parent, int) {
 bool RatingGuideLayer::shouldShowRating() {
     const std::int64_t now = Clock::nowSeconds();
     return GameUtils::getLaunchTime() / 1000 <= now - kSecondsAfterLaunch &&
-           StringHelper::toInt64(settings().getString(KEY_RATE_TIME)) <= now - kSecondsBetweenRatings &&
+           settings().getInt64(KEY_RATE_TIME) <= now - kSecondsBetweenRatings &&
            settings().getInt(KEY_RATE_POP_COUNT) != kLastRating;
 }
 
 void RatingGuideLayer::doIosRateAction() {
-    settings().setString(KEY_RATE_TIME, std::to_string(Clock::nowSeconds()));
+    settings().setInt64(KEY_RATE_TIME, Clock::nowSeconds());
     settings().setInt(KEY_RATE_POP_COUNT, settings().getInt(KEY_RATE_POP_COUNT) + 1);
     BVSystemFunction().rateUs();
 }
 
 bool RatingGuideLayer::isShowRateCountTime() {
-    const std::string installed = settings().getString(kInstallTimeKey, TimeUtil::currentTimeMillisString());
-    return StringHelper::toInt64(installed) < TimeUtil::currentTimeMillis() + 1000;
+    const std::int64_t now = Clock::nowMillis();
+    return settings().getInt64(kInstallTimeKey, now) < now + 1000;
 }
 
 bool RatingGuideLayer::init() {

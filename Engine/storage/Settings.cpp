@@ -112,6 +112,11 @@ int Settings::getInt(const std::string& key, int fallback) const {
     return text ? Value(*text).asInt() : fallback;
 }
 
+std::int64_t Settings::getInt64(const std::string& key, std::int64_t fallback) const {
+    const auto text = find(key);
+    return text ? std::strtoll(text->c_str(), nullptr, 10) : fallback;
+}
+
 float Settings::getFloat(const std::string& key, float fallback) const {
     return static_cast<float>(getDouble(key, fallback));
 }
@@ -128,6 +133,8 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
 void Settings::setBool(const std::string& key, bool value) { setString(key, Value(value).asString()); }
 
 void Settings::setInt(const std::string& key, int value) { setString(key, Value(value).asString()); }
+
+void Settings::setInt64(const std::string& key, std::int64_t value) { setString(key, std::to_string(value)); }
 
 void Settings::setFloat(const std::string& key, float value) { setDouble(key, value); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,12 +42,14 @@ public:
     std::optional<std::string> find(const std::string& key) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
+    std::int64_t getInt64(const std::string& key, std::int64_t fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
     double getDouble(const std::string& key, double fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
+    void setInt64(const std::string& key, std::int64_t value);
     void setFloat(const std::string& key, float value);
     void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);

@@ -11,7 +11,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
-#include "Engine/ui/TextAtlas.h"
+#include "Classes/Rewards/PrizePanel.h"
 
 using namespace engine;
 
@@ -99,24 +99,19 @@ void BakeResultLayer::onRewardAdsPlayed(const std::string&, int, bool skipped, c
 }
 
 void BakeResultLayer::showAdsRewardTips() {
-    rewardTip = Animation::add("get.csb", uiLayer, {}, kTopZOrder);
-    for (const char* unused : {"Panel_btn_getfree", "coin_icon"}) rewardTip.node->findByName(unused)->setVisible(false);
-    Node* prize = rewardTip.node->findByName("icon_embryo");
-    prize->find<Sprite>("icon")->setTexture("ui_public/lobby/icon/" + std::to_string(cakeId) + ".png");
-    prize->find<ui::TextAtlas>("price")->setString("/" + std::to_string(bakedCakeCount));
-
-    rewardTip.timeline->play("in");
-    playSound("sounds/ui/title_button.mp3");
-    setClickForBtns(rewardTip.node);
+    rewardTip = PrizePanel::createForGoods(CakeDataInfo::lobbyIcon(cakeId), bakedCakeCount);
+    if (!rewardTip) return collectReward();
+    setClickForBtns(rewardTip);
+    addToUILayer(rewardTip, kTopZOrder);
 }
 
 void BakeResultLayer::collectReward() {
     stage = Stage::Leaving;
     playSound(kButtonSound);
     stockCakes();
-    rewardTip.timeline->playThen("out", [this] {
+    if (!rewardTip) return goDecorating();
+    rewardTip->close([this] {
         goDecorating();
-        rewardTip.remove();
         removeFromParent();
     });
 }

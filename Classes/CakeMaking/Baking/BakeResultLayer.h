@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/CakeMaking/Props/Animation.h"
 #include "Classes/KivraFramework/StudioLayer.h"
 #include "Classes/Rewards/ZRRewardAdsDelegate.h"
+
+class PrizePanel;
 
 enum class ResultType : int { DONE = 1, FAILED };
 
@@ -41,5 +42,5 @@ private:
     int cakeId = 0;
     int bakedCakeCount = 1;
     Stage stage = Stage::Asking;
-    Animation rewardTip;
+    PrizePanel* rewardTip = nullptr;
 };

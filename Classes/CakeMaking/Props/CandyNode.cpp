@@ -84,7 +84,7 @@ void CandyNode::update(float) {
 }
 
 std::string CandyNode::pickImage() const {
-    if (!candyImages.empty()) return candyImages[Random::between(0, static_cast<int>(candyImages.size()) - 1)];
+    if (!candyImages.empty()) return Random::oneOf(candyImages);
     return "ui_public/makecake/motion/candy/c" + std::to_string(Random::between(1, kStandardCandies)) + ".png";
 }
 

@@ -2,12 +2,21 @@
 
 #include "Engine/layout/LayoutLoader.h"
 #include "Engine/ui/Button.h"
+#include "Classes/KivraFramework/Screen.h"
 
 using namespace engine;
 
 Node* CSUtil::createNode(const std::string& file) {
     Node* node = LayoutLoader::createNode(file);
     if (node) LayoutLoader::doLayout(node);
+    return node;
+}
+
+Node* CSUtil::createScreenNode(const std::string& file) {
+    Node* node = LayoutLoader::createNode(file);
+    if (!node) return nullptr;
+    node->setContentSize(kivraFramework::SCREEN_SIZE);
+    LayoutLoader::doLayout(node);
     return node;
 }
 

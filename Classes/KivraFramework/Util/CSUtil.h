@@ -19,6 +19,8 @@ public:
 
     // Null if the file gives no node.
     static engine::Node* createNode(const std::string& file);
+    // The same, laid out at the size of the screen.
+    static engine::Node* createScreenNode(const std::string& file);
     // Runs the timeline of the layout that `node` was made from. Null if that has none.
     static engine::ActionTimeline* createActionTimeLine(engine::Node* node);
 

@@ -1,10 +1,8 @@
 #include "Classes/Revode/Elements/EMLayerBase.h"
 
 #include "Classes/KivraFramework/BVAudioUtil.h"
-#include "Classes/KivraFramework/Screen.h"
 #include "Classes/Revode/Furnishing/RevodeManager.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/layout/LayoutLoader.h"
 
 using namespace engine;
 
@@ -19,15 +17,13 @@ bool EMLayerBase::buildView(const std::string& file) {
 }
 
 EMLayerBase::View EMLayerBase::addView(const std::string& file) {
-    Node* root = LayoutLoader::createNode(file);
+    Node* root = CSUtil::createScreenNode(file);
     if (!root) return {};
 
-    root->setContentSize(kivraFramework::SCREEN_SIZE);
-    LayoutLoader::doLayout(root);
     addChild(root, 0);
     for (int number = 1; auto* widget = root->find<ui::Widget>(std::to_string(number)); ++number)
         widget->addClickEventListener([this](Ref* sender) { onEMClicked(sender); });
-    return {root, LayoutLoader::runTimeline(root)};
+    return {root, CSUtil::createActionTimeLine(root)};
 }
 
 void EMLayerBase::adopt(const View& incoming) {

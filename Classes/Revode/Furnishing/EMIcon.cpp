@@ -13,9 +13,6 @@ using namespace engine;
 
 namespace {
 
-// Two fingers can press a buy button each. Only one confirmation opens, so that nothing is paid for twice.
-WeakRef<PopupCostConfirm> openConfirmation;
-
 void deliver(EMConfig* variant, Currency paidIn) {
     variant->setOwned();
     LevelManager::getInstance()->addHearts(variant->getHearts());
@@ -91,7 +88,7 @@ void EMIcon::select() {
 }
 
 void EMIcon::buy() {
-    if (config->getOwned() || openConfirmation) return;
+    if (config->getOwned()) return;
 
     const CurrencyManager* purse = CurrencyManager::getInstance();
     if (config->getApproach() == EMConfig::kForCoins) {
@@ -110,11 +107,11 @@ void EMIcon::buy() {
 }
 
 void EMIcon::confirmPurchase(Currency currency, int price) {
-    openConfirmation = PopupCostConfirm::show(currency, price);
-    if (!openConfirmation) return;
+    PopupCostConfirm* confirmation = PopupCostConfirm::show(currency, price);
+    if (!confirmation) return;
 
     // What is paid for is delivered, even if the tray has been refilled and this tile is gone by then.
-    openConfirmation->setOnPopupEventFuction(
+    confirmation->setOnPopupEventFuction(
         [tile = WeakRef<EMIcon>(this), variant = config, report = onSelected, currency](PopupEvent event) {
             if (event != PopupEvent::CONFIRM) return;
             deliver(variant, currency);

@@ -8,6 +8,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/ui/Text.h"
+#include "Classes/GameData/CakeDataInfo.h"
 
 using namespace engine;
 
@@ -20,8 +21,6 @@ constexpr float kPlacingDelay = 0.05f;
 constexpr float kHeadRoom = 200;
 
 }  // namespace
-
-std::string lobbyCakeIcon(int cakeId) { return fmt::format("ui_public/lobby/icon/{}.png", cakeId); }
 
 bool OrderCard::initWithCustomer(NPCData* customer) {
     if (!initWithCSBFile("csb/makecake_order.csb") || !rootNode) return false;
@@ -47,9 +46,13 @@ void OrderCard::showFigure() {
     scheduleOnce(place, kPlacingDelay, "keke");
 }
 
-void OrderCard::say(int topic, std::size_t& typingPosition) {
-    const std::string words = NPCController::getInstance()->getNPCConversation(npcData->getId(), topic);
-    typeText(this, "typing", view<ui::Text>("text_title_0_0"), words, typingPosition);
+void OrderCard::say(int topic) {
+    typeTextAnimation(view<ui::Text>("text_title_0_0"),
+                      NPCController::getInstance()->getNPCConversation(npcData->getId(), topic));
+}
+
+void OrderCard::typeTextAnimation(ui::Text* label, const std::string& text) {
+    typeText(this, "typing", label, text, typingPosition);
 }
 
 Node* OrderCard::findAnchor(std::size_t entry) const {
@@ -68,7 +71,7 @@ Node* OrderCard::addIcon(std::size_t entry, float scale) {
 
     const TaskData* order = npcData->getTask();
     icon->find<Sprite>("icon")->setTexture(
-        entry == 0 ? lobbyCakeIcon(order->getCakeId())
+        entry == 0 ? CakeDataInfo::lobbyIcon(order->getCakeId())
                    : DecorateDataManager::getInstance()->getDecorateItemIcon(order->getExtras()[entry - 1]));
     icon->setScale(scale);
     icon->setPosition(anchor->getPosition());

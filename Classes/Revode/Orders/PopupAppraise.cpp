@@ -33,7 +33,7 @@ bool PopupAppraise::init(NPCData* npc, const std::vector<int>& needsMet) {
 
 void PopupAppraise::buildUI() {
     showPhoto();
-    say(AppraiseController::getInstance()->getSatisfacion(), typingPosition);
+    say(AppraiseController::getInstance()->getSatisfacion());
     for (std::size_t entry = 0; entry < countEntries(); ++entry) addStampedIcon(entry);
 }
 

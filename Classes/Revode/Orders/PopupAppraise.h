@@ -10,6 +10,7 @@ class PopupAppraise : public OrderCard {
 public:
     // An entry that `needsMet` does not reach was not met.
     static PopupAppraise* show(NPCData* npc, const std::vector<int>& needsMet);
+    PopupAppraise() : OrderCard(typed) {}
     bool init(NPCData* npc, const std::vector<int>& needsMet);
 
     void dismiss() override;
@@ -26,5 +27,5 @@ private:
     void autoSelfClose() { dismiss(); }
 
     std::vector<int> needs;
-    static inline std::size_t typingPosition = 0;
+    static inline std::size_t typed = 0;
 };

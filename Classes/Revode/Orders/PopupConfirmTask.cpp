@@ -21,7 +21,7 @@ constexpr float kAdPercent = 50;
 bool PopupConfirmTask::init(NPCData* npc) {
     if (!initWithCustomer(npc)) return false;
 
-    say(npc->getTask()->getCakeId(), typingPosition);
+    say(npc->getTask()->getCakeId());
     for (const char* name : {"btn_right", "btn_close"})
         view<ui::Widget>(name)->addClickEventListener([this](Ref* sender) { onBtnClicked(sender); });
     playSound("sounds/ui/button2.mp3");

@@ -6,6 +6,7 @@
 class PopupConfirmTask : public OrderCard {
 public:
     static PopupConfirmTask* show(NPCData* npc) { return showOnTop(engine::make<PopupConfirmTask>(npc)); }
+    PopupConfirmTask() : OrderCard(typed) {}
     bool init(NPCData* npc);
 
 private:
@@ -15,5 +16,5 @@ private:
     void accept();
     void decline();
 
-    static inline std::size_t typingPosition = 0;
+    static inline std::size_t typed = 0;
 };

@@ -106,6 +106,6 @@ void DailyBonusLayer::claim() {
         UIHelper::showGetHint(decorations->getDecorateItemIcon(id), quantity);
     } else if (bonus->getBonusType() == BonusBase::kBakedCakes) {
         CakeDataManager::getInstance()->changeCakeEmbryoNum(id, quantity);
-        UIHelper::showGetHint("ui_public/lobby/icon/" + std::to_string(id) + ".png", quantity);
+        UIHelper::showGetHint(CakeDataInfo::lobbyIcon(id), quantity);
     }
 }

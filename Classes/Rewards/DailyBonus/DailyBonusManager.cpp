@@ -16,21 +16,17 @@ constexpr const char* kClaimCountKey = "key_bonus_times";
 constexpr const char* kLastClaimDayKey = "key_last_bonus_day";
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-std::int64_t stored(const char* key) { return StringHelper::toInt64(Settings::getInstance()->getString(key, "0")); }
-
-void store(const char* key, std::int64_t value) { Settings::getInstance()->setString(key, std::to_string(value)); }
-
 }  // namespace
 
 void DailyBonusManager::loadBonusCofig() {
     rows = loadRecords<BonusConfig>("config/daily_bonus.csv");
-    claimCount = std::max<std::int64_t>(stored(kClaimCountKey), 0);
+    claimCount = std::max<std::int64_t>(Settings::getInstance()->getInt64(kClaimCountKey), 0);
 }
 
 std::int64_t DailyBonusManager::todayAwayFrom() { return Clock::nowSeconds() / kSecondsPerDay; }
 
 bool DailyBonusManager::isBonusTime() {
-    const std::int64_t lastClaimDay = stored(kLastClaimDayKey);
+    const std::int64_t lastClaimDay = Settings::getInstance()->getInt64(kLastClaimDayKey);
     return lastClaimDay == 0 || lastClaimDay != todayAwayFrom();
 }
 
@@ -51,7 +47,7 @@ bool DailyBonusManager::rewardTodayBonus() {
     if (bonus->getBonusType() == BonusBase::kCoins) wallet->updateGold(bonus->getBonusQTY(), true);
     if (bonus->getBonusType() == BonusBase::kDiamonds) wallet->updateDiamond(bonus->getBonusQTY(), true);
     claimCount = saturatingAdd<std::int64_t>(claimCount, 1);
-    store(kClaimCountKey, claimCount);
-    store(kLastClaimDayKey, todayAwayFrom());
+    Settings::getInstance()->setInt64(kClaimCountKey, claimCount);
+    Settings::getInstance()->setInt64(kLastClaimDayKey, todayAwayFrom());
     return true;
 }

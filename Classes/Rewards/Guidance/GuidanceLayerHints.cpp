@@ -7,11 +7,11 @@
 #include "Classes/Rewards/Guidance/GuidanceLayer.h"
 #include "Engine/core/Log.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/layout/LayoutLoader.h"
 #include "Engine/render/ClippingNode.h"
 #include "Engine/render/LayerColor.h"
 #include "Engine/render/Scale9Sprite.h"
 #include "Engine/ui/Text.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 
 using namespace engine;
 using kivraFramework::SCREEN_SIZE;
@@ -103,13 +103,12 @@ void GuidanceLayer::removeSpotlights() {
 }
 
 void GuidanceLayer::showHintClick(Vec2 position, int tag) {
-    Node* hand = LayoutLoader::createNode(csFileName);
+    Node* hand = CSUtil::createNode(csFileName);
     if (!hand) return;
-    LayoutLoader::doLayout(hand);
     hand->setPosition(position);
     hand->findByName("changan")->setVisible(currentRow().getEvent() != GuidanceEvent::Click);
     addChild(hand, kHandZ, tag);
-    LayoutLoader::runTimeline(hand)->play("animation0", true);
+    CSUtil::createActionTimeLine(hand)->play("animation0", true);
 }
 
 // The arrow grows from its tail until it spans the way, then shrinks into its tip, over and over.
@@ -154,11 +153,10 @@ void GuidanceLayer::showConversation() {
 
     const bool isFirst = !panel;
     if (isFirst) {
-        panel = LayoutLoader::createNode("guidance/Node.csb");
+        panel = CSUtil::createNode("guidance/Node.csb");
         if (!panel) return;
         addChild(panel, kPanelZ);
-        LayoutLoader::doLayout(panel);
-        panelTimeline = LayoutLoader::runTimeline(panel);
+        panelTimeline = CSUtil::createActionTimeLine(panel);
     }
     if (isFirst || row.getIsShowDescAnimation()) panelTimeline->play("in");
     panel->setVisible(true);

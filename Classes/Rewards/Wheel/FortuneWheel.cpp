@@ -4,15 +4,13 @@
 
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
-#include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
-#include "Classes/KivraFramework/LocalizedText.h"
-#include "Classes/KivraFramework/PopupMessage.h"
 #include "Classes/Rewards/Wheel/FortuneWheelController.h"
 #include "Engine/action/Actions.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
+#include "Classes/Rewards/OwnVideo.h"
 
 using namespace engine;
 
@@ -20,13 +18,11 @@ namespace {
 
 constexpr const char* CHARGE_TIMES = "charge_time";
 constexpr const char* kTimerKey = "updateTimer";
-constexpr const char* kPlacement = "main";
 constexpr const char* kSwoosh = "sounds/ui/effect sound1.mp3";
-constexpr int kNoVideoText = 10700014;
 
 // Below messages and hints.
 constexpr int kZOrder = kTopZOrder - 11;
-constexpr int kPriceStep = 100;
+constexpr std::int64_t kPriceStep = 100;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kTurnSeconds = 6;
 constexpr int kLaps = 9;
@@ -61,7 +57,6 @@ bool FortuneWheel::initialize() {
 void FortuneWheel::onExit() {
     // The game may be left in the middle of a turn.
     payPrize();
-    state = State::Closing;
     StudioLayer::onExit();
 }
 
@@ -97,14 +92,14 @@ void FortuneWheel::onButtonClicked(Ref* sender) {
     } else if (name == "btn_coin") {
         turnForCoins();
     } else if (name == "btn_video") {
-        turnForVideo();
+        playOwnVideo(this, [this](bool skipped) { onVideoAdsRewarded(skipped); });
     } else if (name == "btn_close") {
         button->setTouchEnabled(false);
         dismiss();
     }
 }
 
-int FortuneWheel::price() const { return kPriceStep * chargeCount; }
+std::int64_t FortuneWheel::price() const { return kPriceStep * chargeCount; }
 
 void FortuneWheel::setChargeCount(int count) {
     chargeCount = count;
@@ -123,16 +118,7 @@ void FortuneWheel::turnForCoins() {
     startWheel();
 }
 
-void FortuneWheel::turnForVideo() {
-    BVAdsManager* ads = BVAdsManager::getInstance();
-    if (!ads->isRewardAvailable(kPlacement)) return PopupMessage::show(localized(kNoVideoText));
-
-    ads->showRewardAds(kPlacement);
-    ads->adsRewardedCallback = guarded(this, [this](std::string, int, bool skipped) { onVideoAdsRewarded(skipped); });
-}
-
 void FortuneWheel::onVideoAdsRewarded(bool skipped) {
-    BVAdsManager::getInstance()->adsRewardedCallback = nullptr;
     if (skipped || state == State::Closing) return;
 
     if (state == State::Ready) {

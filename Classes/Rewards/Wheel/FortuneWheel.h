@@ -3,6 +3,7 @@
 #include "Classes/KivraFramework/StudioLayer.h"
 
 class DecorateInfo;
+class PrizePanel;
 class Prop;
 
 // The wheel of six prizes. A turn is free, paid with a video, or paid with coins at a price that rises until the next
@@ -20,10 +21,9 @@ private:
     void updateTimer();
     void onButtonClicked(engine::Ref* sender);
     void turnForCoins();
-    void turnForVideo();
     void onVideoAdsRewarded(bool skipped);
     void takeVideoTurn();
-    int price() const;
+    std::int64_t price() const;
     void setChargeCount(int count);
     void startWheel();
     void dismiss();
@@ -33,6 +33,7 @@ private:
     void updateUI();
     void showGainRewardPopup(int index);
     void collectPrize();
+    void finishTurn();
     void payPrize();
 
     State state = State::Ready;
@@ -48,6 +49,5 @@ private:
 
     int prizeIndex = 0;
     bool prizeOwed = false;
-    engine::Node* prizePopup = nullptr;
-    engine::ActionTimeline* prizeTimeline = nullptr;
+    PrizePanel* prizePopup = nullptr;
 };

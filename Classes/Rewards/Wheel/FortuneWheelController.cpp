@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/core/Clock.h"
 #include "Engine/storage/Settings.h"
 
@@ -15,11 +14,9 @@ constexpr const char* KEY_TIME_RECORD_ADS_FREE = "last_ads_free_time";
 constexpr int kFreeInterval = 24 * 60 * 60;
 constexpr int kVideoInterval = 5 * 60;
 
-std::int64_t storedTime(const char* key) { return StringHelper::toInt64(Settings::getInstance()->getString(key, "0")); }
-
 std::int64_t recordNow(const char* key) {
     const std::int64_t now = Clock::nowSeconds();
-    Settings::getInstance()->setString(key, std::to_string(now));
+    Settings::getInstance()->setInt64(key, now);
     return now;
 }
 
@@ -28,7 +25,7 @@ std::int64_t secondsLeft(std::int64_t lastTurn, int interval) { return lastTurn 
 }  // namespace
 
 FortuneWheelController::FortuneWheelController()
-    : lastFreeTime(storedTime(KEY_TIME_RECORD_CHARGE_FREE)), lastAdsFreeTime(storedTime(KEY_TIME_RECORD_ADS_FREE)) {}
+    : lastFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_CHARGE_FREE)), lastAdsFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_ADS_FREE)) {}
 
 bool FortuneWheelController::isChargeFreeCD_Ready() const { return secondsLeft(lastFreeTime, kFreeInterval) < 0; }
 

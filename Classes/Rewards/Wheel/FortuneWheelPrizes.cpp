@@ -12,7 +12,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Button.h"
-#include "Engine/ui/TextAtlas.h"
+#include "Classes/Rewards/PrizePanel.h"
 
 using namespace engine;
 
@@ -75,35 +75,24 @@ void FortuneWheel::showGainRewardPopup(int index) {
     // Money waits for the tap, so that it can be seen flying to its counter.
     if (prize.kind == Kind::Outfit || prize.kind == Kind::Decoration) payPrize();
 
-    prizePopup = CSUtil::createNode("csb/get.csb");
-    if (!prizePopup) {
-        payPrize();
-        state = State::Ready;
-        return;
-    }
-    prizeTimeline = CSUtil::createActionTimeLine(prizePopup);
-    prizePopup->findByName("Panel_btn_getfree")->setVisible(false);
-    prizePopup->findByName("coin_icon")->setVisible(false);
-    Node* shown = prizePopup->findByName("icon_embryo");
-    shown->find<Sprite>("icon")->setTexture(iconOf(prize.kind, outfit, decoration));
-    shown->find<ui::TextAtlas>("price")->setString("/" + std::to_string(prize.amount));
+    prizePopup = PrizePanel::createForGoods(iconOf(prize.kind, outfit, decoration), prize.amount);
+    if (!prizePopup) return finishTurn();
     prizePopup->find<ui::Button>("btn_get")->addClickEventListener([this](Ref* sender) { onButtonClicked(sender); });
-
     addChild(prizePopup, kPopupZOrder);
-    prizeTimeline->play("in");
-    playSound("sounds/ui/title_button.mp3");
 }
 
 void FortuneWheel::collectPrize() {
     playSound("sounds/ui/button2.mp3");
     payPrize();
+    std::exchange(prizePopup, nullptr)->close([this] { finishTurn(); });
+}
+
+void FortuneWheel::finishTurn() {
+    payPrize();
     timeline->setFrameEventCallFunc([this](const FrameEvent&) { updateUI(); });
-    prizeTimeline->playThen("out", [this] {
-        std::exchange(prizePopup, nullptr)->removeFromParent();
-        play("refresh");
-        state = State::Ready;
-        if (std::exchange(videoTurnWaits, false)) takeVideoTurn();
-    });
+    play("refresh");
+    state = State::Ready;
+    if (std::exchange(videoTurnWaits, false)) takeVideoTurn();
 }
 
 void FortuneWheel::payPrize() {

@@ -50,6 +50,19 @@ TEST(FreeCoins, ASkippedVideoOrAnotherRewardsPaysNothingAndLeavesTheOffer) {
     EXPECT_TRUE(drive::find("btn_video"));
 }
 
+TEST(FreeCoins, AVideoForTheWheelDoesNotMakeUpForOneThatWasSkipped) {
+    Shop game;
+    game.host().setVideo(Video::Skip);
+    game.tap("btn_video");
+    game.seconds(1);
+
+    game.host().setVideo(Video::Watch);
+    game.tap("btn_raffle");
+    game.tapWhenStill("FortuneWheel/btn_video");
+    game.wait("FortuneWheel/btn_get");
+    EXPECT_FALSE(drive::find("FreeCoinUILayer/btn_get"));
+}
+
 TEST(FreeCoins, TheButtonWaitsForAVideoToBeReady) {
     Shop game;
     game.host().setVideo(Video::None);

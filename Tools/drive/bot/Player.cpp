@@ -2,7 +2,6 @@
 
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
-#include "Classes/Revode/Orders/OrderCard.h"
 #include "Engine/scene/Director.h"
 #include "Tools/drive/bot/Baker.h"
 
@@ -68,7 +67,7 @@ Player::Order readOrder(Node* card) {
     Player::Order order;
     for (const Node* icon : findAll("Panel_icon/icon", card)) {
         for (const CakeDataInfo* cake : CakeDataManager::getInstance()->getAllCakeInfo())
-            if (imageOf(icon) == lobbyCakeIcon(cake->get_cakeID())) order.cakeId = cake->get_cakeID();
+            if (imageOf(icon) == CakeDataInfo::lobbyIcon(cake->get_cakeID())) order.cakeId = cake->get_cakeID();
         for (const DecorateInfo* item : DecorateDataManager::getInstance()->getAllDecorateInfo())
             if (imageOf(icon) == item->get_decorateIcon()) order.extras.push_back(item->get_id());
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/KivraFramework/StudioLayer.h"
+
+// A prize over a dimmed screen, with the button "btn_get". Whoever shows it listens to that button, pays and closes it.
+class PrizePanel : public StudioLayer {
+public:
+    // Each is null if the layout cannot be loaded.
+    static PrizePanel* createForCoins(int amount);
+    static PrizePanel* createForGoods(const std::string& icon, int count);
+
+    // `then` runs once the panel has gone.
+    void close(std::function<void()> then = {});
+
+private:
+    bool initWithout(const std::string& unusedPrize);
+};
