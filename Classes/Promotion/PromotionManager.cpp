@@ -22,10 +22,18 @@ constexpr const char* kImageTag = "image";
 constexpr std::size_t kMaxImageBytes = 4 << 20;
 // A few kilobytes of PNG can unpack to hundreds of megabytes.
 constexpr int kLongestImageSide = 2048;
+// The page holds every image as a texture at once.
+constexpr int kMostImagePixels = 1024 * 1024;
 
 PromotionAssetsManager* assets() { return PromotionAssetsManager::getInstance(); }
 
 std::string cachedDocumentPath() { return assets()->getLocalAssetsDir() + PromotionAssetsManager::kDocumentFile; }
+
+// Null unless the body is a picture of a reasonable size.
+const Image* imageIn(const HttpResponse& response) {
+    const Image* image = Image::createWithData(response.body, response.request.url, kLongestImageSide);
+    return image && image->getBitmap().width * image->getBitmap().height <= kMostImagePixels ? image : nullptr;
+}
 
 template <class Record>
 std::string firstNameIn(const std::vector<Record>& records, const std::string& package) {
@@ -114,8 +122,7 @@ void PromotionManager::handleJsonResponse(const HttpResponse& response) {
 void PromotionManager::handleResourceResponse(const HttpResponse& response) {
     busy = false;
     const std::string& url = response.request.url;
-    const Image* image = Image::createWithData(response.body, url, kLongestImageSide);
-    const std::string path = assets()->cacheResource(PromotionDocument::fileNameOf(url), image);
+    const std::string path = assets()->cacheResource(PromotionDocument::fileNameOf(url), imageIn(response));
     if (path.empty()) logAssertion("image save to local failed! check logic!");
 
     std::erase(downloadQueue, url);

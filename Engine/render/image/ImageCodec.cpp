@@ -63,11 +63,20 @@ struct JpegErrors : jpeg_error_mgr {
     }
 };
 
+// Each scan of a progressive picture is a pass over all of it, yet can take a few bytes. Encoders write about ten.
+void refuseEndlessScans(j_common_ptr jpeg) {
+    constexpr int kMostScans = 100;
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostScans) jpeg->err->error_exit(jpeg);
+}
+
 bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide,
               Bitmap& bitmap) {
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = refuseEndlessScans;
     jpeg.err = &errors;
     if (setjmp(errors.failed)) return false;
     jpeg_create_decompress(&jpeg);
+    jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(data.data()), data.size());
     jpeg_read_header(&jpeg, TRUE);
     if (std::max(jpeg.image_width, jpeg.image_height) > maxSide) return false;

@@ -148,15 +148,16 @@ TEST_F(PromotionFetch, AHostileAnswerLeavesTheCacheAsItWas) {
 
 TEST_F(PromotionFetch, WhatIsNoFitImageIsNotCachedAndTheQueueMovesOn) {
     Server server;
-    server.publish({}, {"page", "cut", "huge", "good"});
+    server.publish({}, {"page", "cut", "long", "huge", "good"});
     server.serve("/icons/page.png", "<html></html>");
     server.serve("/icons/cut.png", png(64, 64).substr(0, 60));
-    server.serve("/icons/huge.png", png(8000, 2));
+    server.serve("/icons/long.png", png(8000, 2));
+    server.serve("/icons/huge.png", png(2000, 2000));
     Game game(server.save(), {.dataDir = data.path()});
     const LogCapture log;
     awaitPrepared(game);
 
-    EXPECT_EQ(log.count("image save to local failed!"), 3);
+    EXPECT_EQ(log.count("image save to local failed!"), 4);
     EXPECT_EQ(manager()->getPromotionData().at(0).getIconLocalFilePath(), "");
     EXPECT_THAT(cachedFiles(), UnorderedElementsAre("promotionCache.json", "record.zr", "good.png"));
 }

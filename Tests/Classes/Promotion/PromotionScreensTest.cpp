@@ -88,6 +88,27 @@ TEST(PromotionPage, OpensStorePagesUntilItIsClosed) {
     EXPECT_TRUE(FileUtils::getInstance()->getMissingFiles().empty());
 }
 
+TEST(PromotionPage, HostileWordsAndPicturesCanBeDrawnAndTapped) {
+    const auto repeated = [](const std::string& piece) { return fmt::to_string(fmt::join(std::vector(300, piece), "")); };
+    std::vector<std::string> apps;
+    for (const std::string& words : {repeated("\\n"), repeated("WWW"), repeated("\\uDC00"), repeated("%n\\u0000")})
+        apps.push_back(fmt::format(
+            R"({{"packagename": "{0}", "iconurl": "/thin.png", "appname": "{0}", "description": "{0}"}})", words));
+    Server server;
+    server.serve(kDocumentPath, document({R"({"packagename": "", "adsimageurl": "/thin.png"})"}, apps));
+    server.serve("/thin.png", png(1, 2048));
+    Game game(server.save());
+    awaitPrepared(game);
+    PromotionLayer::show();
+    game.seconds(6);
+    game.setDrawing(true);
+
+    const auto items = drive::findAll("Panel_1");
+    ASSERT_EQ(items.size(), apps.size());
+    for (Node* item : items) game.tap(drive::find("Button", item));
+    EXPECT_EQ(game.host().takeDialogs().size(), apps.size());
+}
+
 TEST(PromotionPage, TheStripGoesRoundWithOneBannerAtTheCentre) {
     const struct {
         std::vector<std::string> banners;

@@ -47,6 +47,24 @@ TEST(Image, DamagedFilesGiveNullAndOneLine) {
     }
 }
 
+TEST(Image, AJpegCannotKeepTheDecoderBusyWithEndlessScans) {
+    using namespace std::string_literals;
+    const auto segment = [](char marker, const std::string& body) {
+        return "\xFF"s + marker + '\0' + static_cast<char>(body.size() + 2) + body;
+    };
+    // One grey block, with a code table for its mean and one for its detail, which each scan says is nothing.
+    const auto progressive = [&](int scans) {
+        const std::string oneCode = "\1"s + std::string(16, '\0');
+        std::string file = "\xFF\xD8"s + segment('\xDB', '\0' + std::string(64, '\1')) +
+                           segment('\xC2', "\x08\0\x08\0\x08\1\1\x11\0"s) + segment('\xC4', '\0' + oneCode) +
+                           segment('\xC4', '\x10' + oneCode) + segment('\xDA', "\1\1\0\0\0\0"s) + '\x7F';
+        while (--scans > 0) file += segment('\xDA', "\1\1\0\1\x3F\0"s) + '\x7F';
+        return file + "\xFF\xD9";
+    };
+    EXPECT_TRUE(codec::decode(progressive(10), 8));
+    EXPECT_FALSE(codec::decode(progressive(1000), 8));
+}
+
 TEST(TextureCache, ReadsAFileAgainOnlyOnceItIsRemoved) {
     const TempFolder folder;
     FileUtils::getInstance()->setAssetRoot(folder.path());
