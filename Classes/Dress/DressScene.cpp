@@ -128,8 +128,7 @@ void DressScene::buyDress(Prop* item) {
     if (CurrencyManager::getInstance()->getCurrency(currency) < price) return CurrencyManager::showShortage(currency);
 
     if (auto* popup = PopupCostConfirm::show(currency, price))
-        popup->setOnPopupEventFuction(
-            guarded(this, [this, item](PopupEvent event) { onDressBought(event, item); }));
+        popup->setOnPopupEventFuction(guarded(this, [this, item](PopupEvent event) { onDressBought(event, item); }));
 }
 
 void DressScene::onDressBought(PopupEvent event, Prop* item) {

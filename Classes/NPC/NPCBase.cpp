@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Classes/GameData/CakeDataInfo.h"
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/Revode/AppraiseController.h"
@@ -15,7 +16,6 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/ui/TextAtlas.h"
-#include "Classes/GameData/CakeDataInfo.h"
 
 using namespace engine;
 using kivraFramework::SCREEN_SIZE;
@@ -40,7 +40,6 @@ constexpr float kButtonRestSeconds = 0.5f;
 constexpr float kUnfoldedSeconds = 5;
 constexpr float kFarewellSeconds = 1.5f;
 
-constexpr std::size_t kVipExtras = 3;
 constexpr int kUnhappy = 1;
 
 float secondsToWalk(Vec2 from, Vec2 to) { return from.distance(to) / kWalkingSpeed; }
@@ -113,7 +112,7 @@ void NPCBase::fitHeightToFigure() {
 void NPCBase::initUI() {
     if (!npcData || bubble) return;
     fitHeightToFigure();
-    if (npcData->getTask()->getExtras().size() >= kVipExtras) showVIP();
+    if (npcData->getTask()->getExtras().size() >= AppraiseController::kVipExtras) showVIP();
 
     bubble = CSUtil::createNode("csb/lobby_1.csb");
     if (!bubble) return;
@@ -122,7 +121,8 @@ void NPCBase::initUI() {
     bubbleTimeline = CSUtil::createActionTimeLine(bubble);
     if (bubbleTimeline) bubbleTimeline->play("default");
 
-    if (auto* cake = bubble->find<Sprite>("cake")) cake->setTexture(CakeDataInfo::lobbyIcon(npcData->getTask()->getCakeId()));
+    if (auto* cake = bubble->find<Sprite>("cake"))
+        cake->setTexture(CakeDataInfo::lobbyIcon(npcData->getTask()->getCakeId()));
     if (auto* button = bubble->find<ui::Widget>("Button"))
         button->addClickEventListener([this](Ref* sender) { onButtonClicked(sender); });
 }

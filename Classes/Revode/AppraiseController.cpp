@@ -10,7 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr int kDelighted = 3;
-constexpr int kMostNeedsOfNormalCustomer = 3;
 
 int satisfactionFor(int met, int needs) {
     if (needs == 0) return kDelighted;
@@ -28,7 +27,7 @@ bool AppraiseController::appraise(std::vector<int> needsMet, RefPtr<Texture2D> p
     const int met = needs - static_cast<int>(std::ranges::count(needsMet, 0));
     const int satisfaction = satisfactionFor(met, needs);
 
-    if (needs > kMostNeedsOfNormalCustomer) ++today.vipCount;
+    if (needsMet.size() >= 1 + kVipExtras) ++today.vipCount;
     today.hearts += met;
     today.satisfactionSum += satisfaction;
     today.results.push_back({std::move(needsMet), met, satisfaction});

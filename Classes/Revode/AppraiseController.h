@@ -21,6 +21,9 @@ struct AppraiseResult {
 // Grades and prices the served cakes, and keeps the day's totals for the settlement.
 class AppraiseController : public SingleTon<AppraiseController> {
 public:
+    // A customer who asks for this many extras is a VIP.
+    static constexpr std::size_t kVipExtras = 3;
+
     bool appraise(std::vector<int> needsMet, engine::RefPtr<engine::Texture2D> picture);
 
     // The latest appraisal: null, and zeros, when the day has had none.
@@ -31,7 +34,6 @@ public:
     // What the latest customer pays for an order of that cake. Ask once: it adds to the day's income.
     int getFinalPrice(int cakeId);
 
-    // A VIP is a customer with three extras.
     int getVIPCount() const { return today.vipCount; }
     int getNormalCount() const { return static_cast<int>(today.results.size()) - today.vipCount; }
     int getIncomeOfDay() const { return today.income; }

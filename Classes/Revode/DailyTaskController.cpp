@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 constexpr const char* THIS_DAY_KEY = "THIS_DAY_KEY";
+constexpr const char* kDaySettledKey = "key_day_settled";
 constexpr const char* TASK_SCHEDULE_KEY = "TASK_SCHEDULE_KEY";
 constexpr int kLastDayRow = 30;
 constexpr Scheduler::Timing kArrivals{.delay = 5, .interval = 10};
@@ -117,7 +118,12 @@ void DailyTaskController::onTaskCompleteCallBack(int) {
     fire(dailyTaskCompleteCallBack);
 }
 
+void DailyTaskController::markDaySettled() { Settings::getInstance()->setBool(kDaySettledKey, true); }
+
+bool DailyTaskController::isDaySettled() const { return Settings::getInstance()->getBool(kDaySettledKey); }
+
 void DailyTaskController::updateDayCount() {
+    Settings::getInstance()->setBool(kDaySettledKey, false);
     dayCount = saturatingAdd(dayCount, 1);
     Settings::getInstance()->setInt(THIS_DAY_KEY, dayCount);
     dayOrders.clear();

@@ -13,7 +13,7 @@
 // The game's day. It hands the day's orders to customers one by one, matches served cakes against them, and ends the
 // day when the last customer has paid. Observers hear of each new day, with a pointer to its number.
 //
-// Only the day's number is saved, so a restart begins that day again.
+// The day's progress is not saved, so a restart begins the day again, unless its rewards have been paid.
 class DailyTaskController : public SingleTon<DailyTaskController>, public ZRObservable {
 public:
     static constexpr int kSubjectTag = 200;
@@ -40,6 +40,9 @@ public:
     void setDailyTaskCompleteCallBack(std::function<void()> callback) {
         dailyTaskCompleteCallBack = std::move(callback);
     }
+    // The day's rewards have been paid. This holds, also over a restart, until updateDayCount().
+    void markDaySettled();
+    bool isDaySettled() const;
     // Moves on to the next day, which then waits for start().
     void updateDayCount();
 

@@ -11,9 +11,9 @@
 #include "Classes/Revode/AppraiseController.h"
 #include "Classes/Revode/DailyNoticeLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
+#include "Classes/Rewards/OwnVideo.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/Text.h"
-#include "Classes/Rewards/OwnVideo.h"
 
 using namespace engine;
 
@@ -101,6 +101,7 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
         scheduleOnce([=] { UIHelper::showGetHint(icon, amount); }, delay, key);
     };
     paid = true;
+    DailyTaskController::getInstance()->markDaySettled();
     announce(firstRewardIcon, times * day->getRewardNum1(), kFirstToastDelay, "reward1");
     if (rewardItemId != 0) {
         DecorateDataManager* decorations = DecorateDataManager::getInstance();
@@ -112,10 +113,14 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
     playThen("out", [this] { dayChangeFinished(); });
 }
 
-void DayNightSwitchLayer::dayChangeFinished() {
+void DayNightSwitchLayer::beginNextDay() {
     AppraiseController::getInstance()->releaseAppraiseDataOfToday();
     DailyTaskController::getInstance()->updateDayCount();
     DailyTaskController::getInstance()->start();
+}
+
+void DayNightSwitchLayer::dayChangeFinished() {
+    beginNextDay();
     DailyNoticeLayer::show(DNType::DAY_START);
     removeFromParent();
 }

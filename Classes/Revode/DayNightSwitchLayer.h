@@ -12,6 +12,9 @@ public:
     static DayNightSwitchLayer* showSettlement(engine::Node* parent);
     bool initSettlement();
 
+    // What happens at sunrise. The shop catches up on it if the game was left between the rewards and the sunrise.
+    static void beginNextDay();
+
 private:
     void showFigures();
     void showRewards();

@@ -1,10 +1,10 @@
 #include "Classes/Revode/MainRevodeScene.h"
-#include "Classes/Decoration/Album/CakeChooseLayer.h"
-#include "Classes/Decoration/Album/UserCakeStorageManager.h"
-#include "Classes/Dress/DressScene.h"
 
 #include <utility>
 
+#include "Classes/Decoration/Album/CakeChooseLayer.h"
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Classes/Dress/DressScene.h"
 #include "Classes/Dress/Protagonist.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyUI.h"
@@ -48,8 +48,11 @@ namespace {
 constexpr const char* kFirstDayInShopKey = "isFirstMainRevode";
 constexpr int kCheckstandTag = 15;
 constexpr int kLockTag = 1020300;
+// Over every button, but not over the popup of a star that the last customer has just brought.
+constexpr int kLockZ = kTopZOrder - 1;
 constexpr Vec2 kShopkeeperOffset{0, -100};
 constexpr float kShopkeeperScale = 0.45f;
+constexpr float kCurtainSeconds = 1;
 
 // In seconds: from entering, from earning hearts, and from the day's last payment.
 constexpr float kOpeningNoticeDelay = 1.2f;
@@ -179,7 +182,9 @@ void MainRevodeScene::openForTheDay() {
 
     NPCController::getInstance()->createNPC(this);
     DailyTaskController* day = DailyTaskController::getInstance();
-    if (day->isDayOver()) {
+    if (day->isDaySettled()) {
+        DayNightSwitchLayer::beginNextDay();
+    } else if (day->isDayOver()) {
         onDailyTasksComplete();
     } else {
         day->start();
@@ -239,7 +244,7 @@ void MainRevodeScene::lockScene() {
     auto* lock = ui::Layout::create();
     lock->setContentSize(kivraFramework::SCREEN_SIZE);
     lock->setTouchEnabled(true);
-    addChild(lock, kTopZOrder, kLockTag);
+    addChild(lock, kLockZ, kLockTag);
 }
 
 void MainRevodeScene::unlockScene() { removeChildByTag(kLockTag); }
@@ -260,7 +265,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
         CakeChooseLayer::show(this);
         BVAnalysis::getInstance()->sendEvent("cabinet_click", "");
     } else if (name == "btn_dress") {
-        ZarnicLoadingLayer::show(DressScene::scene(), 1);
+        ZarnicLoadingLayer::show(DressScene::scene(), kCurtainSeconds);
     } else if (name == "btn_details") {
         PopupRevodeDetail::show();
     } else if (name == "btn_setting") {

@@ -6,8 +6,8 @@
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/Rewards/BVRewardManager.h"
-#include "Engine/core/Log.h"
 #include "Classes/Rewards/PrizePanel.h"
+#include "Engine/core/Log.h"
 
 using namespace engine;
 

@@ -135,6 +135,7 @@ TEST(DressUp, AnItemIsOfferedOnceAtATime) {
     Game game({.coins = 5000});
     openWardrobe(game);
     pick(game, kTwinTails);
+    // The list follows one finger only, so no touch can ask a second time.
     drive::find<DressSelectLayer>()->onItemSelected(2);
     EXPECT_EQ(drive::findAll("PopupCostConfirm").size(), 1u);
     answer(game, "btn_right");

@@ -23,7 +23,6 @@ TEST(ShopDay, RunsFromTheSplashToTheNextDaysNewCakeAndSurvivesARestart) {
     inOwnProcess([&] {
         drive::Driver player({.dataDir = saves.path()});
         Settings::getInstance()->setString("key_gold_number", "0");
-        Settings::getInstance()->setBool("KEY_RATED_FLAG", true);
         player.tapWhenStill("btn_play");
         player.wait("MainRevodeScene")->unschedule("NOTICE_DA");
 
@@ -52,8 +51,28 @@ TEST(ShopDay, RunsFromTheSplashToTheNextDaysNewCakeAndSurvivesARestart) {
     });
 }
 
+TEST(ShopDay, LeavingDuringTheSunriseNeitherRepeatsTheDayNorLosesTheNewCake) {
+    const TempFolder saves;
+    inOwnProcess([&] {
+        Shop shop({}, {.dataDir = saves.path()});
+        shop.layer()->onDailyTasksComplete();
+        shop.tapWhenStill("btn_complete");
+        shop.seconds(1);
+        shop.tap("btn_complete_0");
+    });
+    for (const bool newCakeIsDue : {true, false})
+        inOwnProcess([&] {
+            Shop shop({}, {.dataDir = saves.path()});
+            EXPECT_EQ(shop.text("SceneEMCheckstand/txt_day"), "2");
+            shop.seconds(2);
+            ASSERT_EQ(find("container/10200") != nullptr, newCakeIsDue);
+            if (newCakeIsDue) shop.tapWhenStill("btn_complete");
+            EXPECT_EQ(acceptOrder(shop).cakeId, 10200);
+        });
+}
+
 TEST(ShopDay, ATutorialDayOpensOnceItsCakeIsLearntAndEachNewCakeGetsItsPanel) {
-    Game game({.others = {{"KEY_RATED_FLAG", "true"}}});
+    Game game;
     const OwnAssets assets;
     assets.table("cake_config", "id,unlockDay\n10100,1\n10200,2\n10300,2\n10400,3");
     assets.table("day_config", "day,task_count,task_1\n1,1,101\n2,1,101");

@@ -8,10 +8,10 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/Rewards/BVRewardManager.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
+#include "Classes/Rewards/PrizePanel.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
-#include "Classes/Rewards/PrizePanel.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "Classes/KivraFramework/Util/CSUtil.h"
 
+#include "Classes/KivraFramework/Screen.h"
 #include "Engine/layout/LayoutLoader.h"
 #include "Engine/ui/Button.h"
-#include "Classes/KivraFramework/Screen.h"
 
 using namespace engine;
 

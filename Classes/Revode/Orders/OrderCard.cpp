@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "Classes/GameData/CakeDataInfo.h"
 #include "Classes/GameData/DecorateDataManager.h"
 #include "Classes/KivraFramework/Util/Typewriter.h"
 #include "Classes/NPC/controller/NPCController.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/ui/Text.h"
-#include "Classes/GameData/CakeDataInfo.h"
 
 using namespace engine;
 

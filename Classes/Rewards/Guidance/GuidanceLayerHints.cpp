@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/KivraFramework/Util/Typewriter.h"
 #include "Classes/Rewards/Guidance/GuidanceLayer.h"
 #include "Engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "Engine/render/LayerColor.h"
 #include "Engine/render/Scale9Sprite.h"
 #include "Engine/ui/Text.h"
-#include "Classes/KivraFramework/Util/CSUtil.h"
 
 using namespace engine;
 using kivraFramework::SCREEN_SIZE;

@@ -5,12 +5,12 @@
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
+#include "Classes/Rewards/OwnVideo.h"
 #include "Classes/Rewards/Wheel/FortuneWheelController.h"
 #include "Engine/action/Actions.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
-#include "Classes/Rewards/OwnVideo.h"
 
 using namespace engine;
 

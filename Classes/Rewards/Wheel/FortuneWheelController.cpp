@@ -25,7 +25,8 @@ std::int64_t secondsLeft(std::int64_t lastTurn, int interval) { return lastTurn 
 }  // namespace
 
 FortuneWheelController::FortuneWheelController()
-    : lastFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_CHARGE_FREE)), lastAdsFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_ADS_FREE)) {}
+    : lastFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_CHARGE_FREE)),
+      lastAdsFreeTime(Settings::getInstance()->getInt64(KEY_TIME_RECORD_ADS_FREE)) {}
 
 bool FortuneWheelController::isChargeFreeCD_Ready() const { return secondsLeft(lastFreeTime, kFreeInterval) < 0; }
 

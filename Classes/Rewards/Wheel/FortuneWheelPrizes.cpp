@@ -6,13 +6,13 @@
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/Rewards/PrizePanel.h"
 #include "Classes/Rewards/Wheel/FortuneWheel.h"
 #include "Classes/Rewards/Wheel/Weight.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Button.h"
-#include "Classes/Rewards/PrizePanel.h"
 
 using namespace engine;
 

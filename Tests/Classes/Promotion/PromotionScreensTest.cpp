@@ -89,7 +89,9 @@ TEST(PromotionPage, OpensStorePagesUntilItIsClosed) {
 }
 
 TEST(PromotionPage, HostileWordsAndPicturesCanBeDrawnAndTapped) {
-    const auto repeated = [](const std::string& piece) { return fmt::to_string(fmt::join(std::vector(300, piece), "")); };
+    const auto repeated = [](const std::string& piece) {
+        return fmt::to_string(fmt::join(std::vector(300, piece), ""));
+    };
     std::vector<std::string> apps;
     for (const std::string& words : {repeated("\\n"), repeated("WWW"), repeated("\\uDC00"), repeated("%n\\u0000")})
         apps.push_back(fmt::format(

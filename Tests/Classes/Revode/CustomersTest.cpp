@@ -27,8 +27,8 @@ constexpr int kCandle = 1010401;
 // Order 1 has two extras, 2 has none and holds the next customer back, and 3 is a VIP's.
 class Customers : public testing::Test {
 protected:
-    void openWith(const std::string& orders, const drive::Options& options = {}) {
-        game.emplace(Save{.coins = 0, .others = {{"KEY_RATED_FLAG", "true"}}}, options);
+    void openWith(const std::string& orders, const drive::Options& options = {}, int hearts = 0) {
+        game.emplace(Save{.coins = 0, .hearts = hearts}, options);
         assets.table("cake_pricing", "id,failed_price,base_price,bonus_1,bonus_2,bonus_3\n10100,7,100,0.25,0.5,1");
         assets.table("main_task_config", R"(task_id,task_type,cake_id,yield,unlock_day,extra_ids
 1,1,10100,0,0,"1010301,1010401"
@@ -200,6 +200,16 @@ TEST_F(Customers, NoTouchLeavesTheShopBetweenServingTheLastAndTheSettlement) {
     }
     EXPECT_TRUE(find("DayNightSwitchLayer"));
     EXPECT_EQ(game->coins(), 150);
+}
+
+TEST_F(Customers, AStarThatTheLastOneBringsCanBeTappedAwayThoughTheShopIsLocked) {
+    openWith("1", {}, LevelManager::getHeartsByStars(2) - 1);
+    serve(*game, acceptOrder(*game));
+    game->wait("PopupLevelUp");
+    game->seconds(3);
+    game->tap(Vec2{5, 5});
+    game->waitGone("PopupLevelUp");
+    EXPECT_FALSE(find("DayNightSwitchLayer"));
 }
 
 TEST_F(Customers, PayOnceAndEndTheDayEvenIfTheShopIsTornDownOrItsBagIsBroken) {

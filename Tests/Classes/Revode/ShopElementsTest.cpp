@@ -116,6 +116,17 @@ TEST(ShopElements, ALayoutThatCannotBeLoadedLeavesTheOldOneStanding) {
     }
 }
 
+TEST(CakeShelf, LeadsThroughTheChooserToDecorating) {
+    Shop shop({.coins = 500});
+    shop.tap("btn_click");
+    shop.seconds(0.3f);
+    shop.tap("btn_click");
+    shop.wait("EmbryoChooseLayer");
+    shop.seconds(1);
+    shop.tapWhenStill("btn_buy");
+    shop.wait("CakeView");
+}
+
 TEST(ClawMachine, PaysACoinForAboutFourGrabsInTenAndIgnoresTapsMeanwhile) {
     constexpr int kGrabs = 40;
     Shop shop({.coins = 0});
