@@ -7,6 +7,9 @@
 // changed bytes, or nothing if the file cannot be read; neither writes.
 class SecretUtility {
 public:
+    // The setting that holds the key, if it is not to be the default one.
+    static constexpr const char* kKeySetting = "scramble_key";
+
     SecretUtility() = delete;
 
     static std::optional<std::string> encryptFile(const std::string& path);

@@ -57,6 +57,8 @@ TEST(CSVParse, ReadsAScrambledTable) {
 
     EXPECT_EQ(CSVParse::create("secret.csv", false)->getDatas(1, "name"), "");
     EXPECT_EQ(CSVParse::create("secret.csv", true)->getDatas(1, "name"), "cake");
+    engine::Settings::getInstance()->setString(SecretUtility::kKeySetting, "other");
+    EXPECT_EQ(CSVParse::create("secret.csv", true)->getDatas(1, "name"), "");
 }
 
 TEST(StringHelper, SplitsAtADelimiterAndBetweenMarkers) {
