@@ -2,13 +2,30 @@
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/DefaultScene.h"
 #include "Classes/KivraFramework/Localization.h"
+#include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/Revode/HomeScene.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/Settings.h"
 
 using namespace engine;
 using kivraFramework::Localization;
+
+namespace {
+
+constexpr int kSaveRestoredText = 10700045;
+constexpr int kSaveLostText = 10700046;
+constexpr int kCannotSaveText = 10700047;
+
+void tellPlayer(Settings::Problem problem) {
+    using enum Settings::Problem;
+    const int text = problem == Restored ? kSaveRestoredText : problem == Lost ? kSaveLostText : kCannotSaveText;
+    BVSystemFunction().popAlertDialog(localized(text).c_str(), "");
+}
+
+}  // namespace
 
 bool GameLaunchDelegate::applicationDidFinishLaunching() {
     if (!LaunchDelegate::applicationDidFinishLaunching()) return false;
@@ -19,6 +36,7 @@ bool GameLaunchDelegate::applicationDidFinishLaunching() {
 
     Localization::getInstance()->addSearchPath("/csb");
     Localization::getInstance()->addSearchPath("/promotionResource");
+    Settings::getInstance()->setProblemHandler(tellPlayer);
 
     const auto showTitle = [] { Director::getInstance()->replaceScene(HomeScene::scene()); };
     Director::getInstance()->replaceScene(DefaultScene::sceneWithDelegate(showTitle));

@@ -3,38 +3,12 @@
 
 #include "Classes/AppInit.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaValues.h"
-#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
 #include "Engine/scene/Director.h"
-#include "Engine/storage/Settings.h"
 
 using namespace engine;
-
-namespace {
-
-bool isChinese() { return kivraFramework::Localization::getInstance()->isLanguageCode_ZH(); }
-
-const char* describe(Settings::Problem problem) {
-    const bool chinese = isChinese();
-    switch (problem) {
-        case Settings::Problem::Restored:
-            return chinese ? "存档损坏了，已经用备份恢复。"
-                           : "Your saved game was damaged, so its spare copy is being used.";
-        case Settings::Problem::Lost:
-            return chinese ? "存档损坏了，只能重新开始。损坏的文件还留在数据文件夹里。"
-                           : "Your saved game was damaged, so a new one begins. The damaged file is still in the data "
-                             "folder.";
-        case Settings::Problem::Unwritable: break;
-    }
-    return chinese ? "现在无法保存进度：磁盘可能已满或不能写入。以前的存档没有丢失。"
-                   : "Your progress cannot be saved: the disk may be full or read-only. What was saved before is safe.";
-}
-
-void tellPlayer(Settings::Problem problem) { BVSystemFunction().popAlertDialog(describe(problem), ""); }
-
-}  // namespace
 
 extern "C" {
 
@@ -57,10 +31,9 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
                                    .icon = "content/public/icon.png"});
 }
 
-JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) { return isChinese(); }
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) { return kivraFramework::Localization::getInstance()->isLanguageCode_ZH(); }
 
 JNIEXPORT jint JNICALL Java_com_zarnic_host_NativeGame_run(JNIEnv*, jclass) {
-    Settings::getInstance()->setProblemHandler(tellPlayer);
     return Application::getInstance()->run();
 }
 

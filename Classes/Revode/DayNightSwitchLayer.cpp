@@ -13,6 +13,7 @@
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Rewards/OwnVideo.h"
 #include "Engine/render/Sprite.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
@@ -114,6 +115,8 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
 }
 
 void DayNightSwitchLayer::beginNextDay() {
+    // Otherwise only a painted cake clears the cache.
+    TextureCache::getInstance()->removeUnusedTextures();
     AppraiseController::getInstance()->releaseAppraiseDataOfToday();
     DailyTaskController::getInstance()->updateDayCount();
     DailyTaskController::getInstance()->start();

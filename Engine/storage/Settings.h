@@ -39,6 +39,7 @@ public:
     // Every problem is logged. The handler, which is for telling the player, also hears those that came before it.
     void setProblemHandler(std::function<void(Problem)> handler);
 
+    const std::map<std::string, std::string>& getAll() const { return values; }
     std::optional<std::string> find(const std::string& key) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;

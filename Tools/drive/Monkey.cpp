@@ -1,10 +1,29 @@
 #include "Tools/drive/Monkey.h"
 
+#include "Classes/CakeMaking/Props/DragSprite.h"
+#include "Classes/Decoration/DecorateItemView.h"
+#include "Classes/Decoration/ScaleDecorate.h"
 #include "Engine/ui/Widget.h"
 
 using namespace engine;
 
 namespace drive {
+namespace {
+
+bool isWayOut(const Node* node) {
+    for (const char* name : {"btn_back", "btn_close", "btn_map"})
+        if (node->getName() == name || (node->getParent() && node->getParent()->getName() == name)) return true;
+    return false;
+}
+
+bool canBeTouched(const Node* node, Vec2 point) {
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    if (widget) return widget->isTouchEnabled() && widget->isReachableAt(point);
+    return dynamic_cast<const DragSprite*>(node) || dynamic_cast<const ScaleDecorate*>(node) ||
+           dynamic_cast<const DecorateItemView*>(node);
+}
+
+}  // namespace
 
 void Monkey::play(int frames) {
     for (int i = 0; i < frames; ++i) actForOneFrame();
@@ -29,7 +48,7 @@ void Monkey::actForOneFrame() {
 
 void Monkey::press(int finger) {
     const Vec2 point = pickPoint();
-    gestures[finger] = oneIn(3) ? Gesture{between(4, 40), pickPoint(), oneIn(3)} : Gesture{between(0, 2), point};
+    gestures[finger] = oneIn(2) ? Gesture{between(4, 40), pickPoint(), oneIn(3)} : Gesture{between(0, 2), point};
     driver.down(finger, point);
 }
 
@@ -46,16 +65,19 @@ void Monkey::carryOn(int finger) {
 
 Vec2 Monkey::pickPoint() {
     const Rect screen({}, driver.getScreenSize());
-    const bool widgetsOnly = oneIn(2);
+    const bool touchableOnly = !oneIn(3);
+    // It would see little of a screen that it left at the first chance.
+    const bool stays = !oneIn(4);
     std::vector<Node*> targets = visibleNodes();
     std::erase_if(targets, [&](Node* node) {
         const Vec2 middle = middleOf(node);
-        const auto* widget = dynamic_cast<ui::Widget*>(node);
-        const bool touchable = widget && widget->isTouchEnabled() && widget->isReachableAt(middle);
-        return !screen.contains(middle) || (widgetsOnly ? !touchable : imageOf(node).empty());
+        if (!screen.contains(middle) || (stays && isWayOut(node))) return true;
+        return touchableOnly ? !canBeTouched(node, middle) : imageOf(node).empty();
     });
     if (targets.empty() || oneIn(8)) return Vec2(between(0, screen.size.width), between(0, screen.size.height));
-    return middleOf(targets[between(0, targets.size() - 1)]);
+    // What is in front is likelier to be in reach.
+    const int last = targets.size() - 1;
+    return middleOf(targets[oneIn(2) ? between(0, last) : between(std::max(0, last - 5), last)]);
 }
 
 }  // namespace drive

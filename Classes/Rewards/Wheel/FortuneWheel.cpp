@@ -51,6 +51,7 @@ bool FortuneWheel::initialize() {
     schedule([this](float) { updateTimer(); }, kRefreshSeconds, kTimerKey);
     play("in");
     playSound(kSwoosh);
+    showOwedPrize();
     return true;
 }
 
@@ -139,7 +140,7 @@ void FortuneWheel::startWheel() {
     updateUI();
     updateTimer();
     prizeIndex = drawPrize();
-    prizeOwed = true;
+    owePrize();
 
     Node* wheel = view("raffle");
     const int startAngle = static_cast<int>(wheel->getRotation()) % 360;

@@ -34,6 +34,8 @@ private:
     void showGainRewardPopup(int index);
     void collectPrize();
     void finishTurn();
+    void owePrize();
+    void showOwedPrize();
     void payPrize();
 
     State state = State::Ready;
@@ -48,6 +50,5 @@ private:
     int decorationIndex = 0;
 
     int prizeIndex = 0;
-    bool prizeOwed = false;
     PrizePanel* prizePopup = nullptr;
 };

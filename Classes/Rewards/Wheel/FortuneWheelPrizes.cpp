@@ -19,6 +19,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* DECO_FLAG = "deco_flag";
+// The segment that has been drawn but not yet paid.
+constexpr const char* kOwedKey = "wheel_prize_owed";
+constexpr int kNothingOwed = -1;
 constexpr int kPopupZOrder = 100;
 
 enum class Kind { Coins, Diamonds, Outfit, Decoration };
@@ -95,8 +98,20 @@ void FortuneWheel::finishTurn() {
     if (std::exchange(videoTurnWaits, false)) takeVideoTurn();
 }
 
+// Saved together with the turn's price, so that a crash while the wheel turns costs the player nothing.
+void FortuneWheel::owePrize() { Settings::getInstance()->setInt(kOwedKey, prizeIndex); }
+
+void FortuneWheel::showOwedPrize() {
+    const int owed = Settings::getInstance()->getInt(kOwedKey, kNothingOwed);
+    if (owed < 0 || owed >= std::ssize(kPrizes)) return;
+    state = State::Turning;
+    prizeIndex = owed;
+    showGainRewardPopup(prizeIndex);
+}
+
 void FortuneWheel::payPrize() {
-    if (!std::exchange(prizeOwed, false)) return;
+    if (Settings::getInstance()->getInt(kOwedKey, kNothingOwed) != prizeIndex) return;
+    Settings::getInstance()->setInt(kOwedKey, kNothingOwed);
 
     const Prize& prize = kPrizes[prizeIndex];
     if (prize.kind == Kind::Coins) {

@@ -1,6 +1,7 @@
 #include "Tools/drive/bot/Player.h"
 
 #include "Classes/GameData/CakeDataManager.h"
+#include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
 #include "Engine/scene/Director.h"
 #include "Tools/drive/bot/Baker.h"
@@ -61,7 +62,10 @@ Node* topOverlay() {
 
 bool isBehindCurtain() { return Director::getInstance()->isChangingScene() || find("ZarnicLoadingLayer"); }
 
-bool isShopClear() { return find("MainRevodeScene") && !isBehindCurtain() && !topOverlay() && !find("kind_1"); }
+// The tabs wait below the screen once they have been used.
+bool isFurnishing() { return find("kind_1") && middleOf(find("kind_1")).y > 0; }
+
+bool isShopClear() { return find("MainRevodeScene") && !isBehindCurtain() && !topOverlay() && !isFurnishing(); }
 
 Player::Order readOrder(Node* card) {
     Player::Order order;
@@ -80,9 +84,21 @@ std::string describeScreen() {
     return !step.empty() ? step : classOf(visibleNodes().at(1));
 }
 
-}  // namespace
+long long numberOn(const std::string& name, Node* root = nullptr) {
+    return std::atoll(textOf(find(name, root)).c_str());
+}
 
-long long coinsOnScreen() { return std::atoll(textOf(find("Panel_coin/number")).c_str()); }
+Node* findAffordableFurnishing() {
+    constexpr int kCoinsKept = 80;
+    for (Node* tile : findAll("EMIcon")) {
+        const bool forCoins = findImage(currencyIcon(Currency::GOLD), tile);
+        const long long purse = forCoins ? numberOn("Panel_coin/number") - kCoinsKept : numberOn("Panel_jewel/number");
+        if (find("btn_buy", tile) && numberOn("Panel_buy/Text_number", tile) <= purse) return find("btn_buy", tile);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void Player::playDays(int count) {
     for (int day = 0; day < count; ++day) finishDay();
@@ -105,6 +121,31 @@ void Player::acceptOrder() {
 
 void Player::serveOrder() {
     playUntil([&, before = appraisals.size()] { return appraisals.size() > before && !lastAppraisal; }, "a payment");
+}
+
+int Player::buyFurnishings() {
+    // For the tray to come in, and for the numbers to stop rolling.
+    constexpr float kLookSeconds = 2;
+    const auto look = [&] {
+        driver.seconds(kLookSeconds);
+        playUntil([] { return !topOverlay(); }, "the furnishings");
+    };
+    enterShop();
+    look();
+    press(find("btn_decoration"));
+    look();
+
+    int bought = 0;
+    for (int kind = 1; const Node* tab = find("kind_" + std::to_string(kind)); ++kind) {
+        press(tab);
+        for (; const Node* offer = findAffordableFurnishing(); ++bought) {
+            press(offer);
+            driver.tapWhenStill("PopupCostConfirm/btn_right");
+            look();
+        }
+    }
+    enterShop();
+    return bought;
 }
 
 void Player::playUntil(const std::function<bool()>& done, const std::string& what) {
@@ -174,10 +215,10 @@ void Player::chooseCake() {
     const Node* bake = find("btn_bake");
     if (!buy || !bake || !find("Panel_coin/number")) return;
 
-    long long cost = std::atoll(textOf(find("Text_price")).c_str());
+    long long cost = numberOn("Text_price");
     for (const int extra : accepted.extras)
         cost += DecorateDataManager::getInstance()->getDecorateInfo(extra)->get_gold();
-    press(way == Way::Buy && coinsOnScreen() >= cost ? buy : bake);
+    press(way == Way::Buy && numberOn("Panel_coin/number") >= cost ? buy : bake);
 }
 
 void Player::decorate() {
@@ -189,7 +230,7 @@ void Player::decorate() {
 }
 
 void Player::mindShop() {
-    if (find("kind_1")) {
+    if (isFurnishing()) {
         if (const Node* done = find("btn_close")) press(done);
     } else if (const std::vector<Node*> bubbles = findAll("NPCBase/Button"); !bubbles.empty()) {
         driver.tap(bubbles.front());

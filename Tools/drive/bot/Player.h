@@ -44,6 +44,9 @@ public:
     // Until the next appraisal has been read and closed, and the customer has paid.
     void serveOrder();
 
+    // Goes through the furnishings and buys all that it can, keeping coins for the next order. Answers how many.
+    int buyFurnishings();
+
     const std::vector<Appraisal>& getAppraisals() const { return appraisals; }
 
 private:
@@ -62,8 +65,5 @@ private:
     std::vector<Appraisal> appraisals;
     engine::WeakRef<engine::Node> lastAppraisal;
 };
-
-// The number on the currency bar, which may still be rolling.
-long long coinsOnScreen();
 
 }  // namespace drive

@@ -1,0 +1,217 @@
+// Careless fingers, sudden ends and bad disks.
+#include "Tests/Support/Abuse.h"
+
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
+#include "Classes/Revode/AppraiseController.h"
+#include "Classes/Revode/DailyTaskController.h"
+#include "Engine/render/Image.h"
+#include "Engine/storage/FileUtils.h"
+#include "Engine/storage/Settings.h"
+#include "Tests/Support/TempFolder.h"
+
+using namespace engine;
+using drive::Player;
+using testing::Contains;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+// How many photos the index lists. Each must have both its pictures.
+std::size_t countWholePhotos() {
+    const auto photos = UserCakeStorageManager::getInstance()->getCakeDatas();
+    for (const auto& photo : photos)
+        for (const std::string& file : {photo->getCanvasPath(), photo->getThumbnailPath()})
+            EXPECT_TRUE(Image::createWithFile(file)) << file;
+    return photos.size();
+}
+
+// A list of whole saves, each ended by an empty line.
+void append(std::ostream& journal, const SavedValues& values) {
+    for (const auto& [key, value] : values) journal << std::quoted(key) << std::quoted(value) << '\n';
+    journal << std::quoted("") << std::quoted("") << std::endl;
+}
+
+SavedValues lastWholeEntry(const std::string& file) {
+    SavedValues whole, partial;
+    std::ifstream journal(file);
+    for (std::string key, value; journal >> std::quoted(key) >> std::quoted(value);) {
+        if (key.empty()) whole = std::exchange(partial, {});
+        else partial[key] = value;
+    }
+    return whole;
+}
+
+void garble(const std::string& file) { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }
+
+void fillDisk(const TempFolder&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothingFits{0, 0};
+    setrlimit(RLIMIT_FSIZE, &nothingFits);
+}
+
+void setWritable(const TempFolder& folder, fs::perm_options change) {
+    fs::permissions(folder.path(), fs::perms::owner_write, change);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        fs::permissions(entry, fs::perms::owner_write, change);
+}
+
+void makeReadOnly(const TempFolder& folder) {
+    setWritable(folder, fs::perm_options::remove);
+    // Without its capabilities, root has to obey the permissions too.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+}
+
+class MonkeyPlay : public testing::TestWithParam<bool> {};
+
+}  // namespace
+
+TEST_P(MonkeyPlay, LeavesNoDebtAndADayThatCanBeFinished) {
+    Abuse game(abuseSeed());
+    if (GetParam()) Abuse::enrich();
+    // 10,000 frames in all.
+    for (int round = 0; round < 5; ++round)
+        for (const int frames : {20, 80, 200, 500, 1200}) game.takeTurns(frames);
+
+    game.player.playUntil([] { return drive::find("DayNightSwitchLayer"); }, "the settlement");
+    const AppraiseController* day = AppraiseController::getInstance();
+    EXPECT_EQ(day->getVIPCount() + day->getNormalCount(),
+              std::ssize(DailyTaskController::getInstance()->getDataOfCurrentDay()->getTaskID()));
+    game.player.enterShop();
+    countWholePhotos();
+    EXPECT_THAT(FileUtils::getInstance()->getMissingFiles(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Abuse, MonkeyPlay, testing::Bool(), [](auto info) { return info.param ? "Rich" : "New"; });
+
+TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
+    constexpr int kKills = 5;
+    const TempFolder data, scratch;
+    std::mt19937 chance(abuseSeed());
+    for (int kill = 0; kill < kKills; ++kill) {
+        const std::string journalFile = scratch / std::to_string(kill);
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                Abuse game(chance(), data.path());
+                if (kill == 0) Abuse::enrich();
+                std::ofstream journal(journalFile + ".new");
+                game.player.enterShop();
+                append(journal, Settings::getInstance()->getAll());
+                game.onSaved = [&](const SavedValues& values) { append(journal, values); };
+                fs::rename(journalFile + ".new", journalFile);
+                for (;;) game.takeTurns(300);
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << '\n';
+                _exit(1);
+            }
+        }
+        int status = 0;
+        while (!fs::exists(journalFile)) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game did not reach the shop";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(chance() % 1500));
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+        inOwnProcess([&] {
+            drive::Driver game({.dataDir = data.path()});
+            // The kill may have come between a frame's commit and its entry in the journal.
+            SavedValues told = lastWholeEntry(journalFile), saved = Settings::getInstance()->getAll();
+            EXPECT_FALSE(isHalfPurchase(told, saved));
+            for (const char* key : {"key_lv_hearts", "THIS_DAY_KEY"})
+                EXPECT_GE(std::stoi(saved[key]), std::stoi(told[key])) << key;
+            game.frames(2);
+            countWholePhotos();
+            game.frames(2);
+            EXPECT_THAT(game.host().takeDialogs(), testing::IsEmpty());
+        });
+    }
+}
+
+TEST(Abuse, APrizeThatWasPaidForOutlastsACrashWhileTheWheelTurns) {
+    const TempFolder data;
+    const auto openWheel = [](drive::Driver& game) {
+        Player(game).enterShop();
+        game.tapWhenStill("btn_raffle");
+    };
+    inOwnProcess([&] {
+        drive::Driver game({.dataDir = data.path()});
+        Settings::getInstance()->setInt("key_last_bonus_day", drive::Options().time / (24 * 3600));
+        openWheel(game);
+        game.tapWhenStill("btn_coin");
+        game.seconds(1);
+        _exit(0);
+    });
+    drive::Driver game({.dataDir = data.path()});
+    openWheel(game);
+    game.tapWhenStill("FortuneWheel/btn_get");
+    game.waitGone("FortuneWheel/btn_get");
+    game.tapWhenStill("FortuneWheel/btn_close");
+    game.waitGone("FortuneWheel");
+    game.tapWhenStill("btn_raffle");
+    game.seconds(1);
+    EXPECT_FALSE(drive::find("FortuneWheel/btn_get")) << "it is paid once";
+}
+
+TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
+    const struct {
+        void (*spoil)(const TempFolder&);
+        std::vector<std::string> messages;
+        // After a day of two orders, and one more order on the bad disk.
+        std::size_t photosListed, picturesKept;
+    } cases[] = {
+        {[](const TempFolder& data) { garble(data / "settings.db"); }, {"spare copy"}, 3, 6},
+        {[](const TempFolder& data) { garble(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
+        {fillDisk, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
+        {makeReadOnly, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
+    };
+    const TempFolder firstDay;
+    inOwnProcess([&] {
+        drive::Driver game({.dataDir = firstDay.path()});
+        Player(game).finishDay();
+    });
+    Settings before;
+    ASSERT_TRUE(before.open(firstDay.path()));
+    before.close();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const TempFolder data;
+        fs::copy(firstDay.path(), data.path(), fs::copy_options::recursive);
+        inOwnProcess([&] {
+            c.spoil(data);
+            drive::Driver game({.dataDir = data.path()});
+            EXPECT_EQ(Settings::getInstance()->getAll(), before.getAll());
+            Player(game, Player::Way::Bake).serveOrder();
+            const std::vector<std::string> dialogs = game.host().takeDialogs();
+            for (const std::string& message : c.messages) EXPECT_THAT(dialogs, Contains(HasSubstr(message)).Times(1));
+        });
+
+        setWritable(data, fs::perm_options::add);
+        inOwnProcess([&] {
+            drive::Driver game({.dataDir = data.path()});
+            for (const char* key : {"key_gold_number", "key_lv_hearts", "THIS_DAY_KEY"})
+                EXPECT_GE(Settings::getInstance()->getInt(key), before.getInt(key)) << key;
+            EXPECT_EQ(countWholePhotos(), c.photosListed);
+        });
+        const auto isPicture = [](const fs::path& file) {
+            return file.string().ends_with("_canvas.png") || file.string().ends_with("_thumbnail.png");
+        };
+        EXPECT_EQ(std::count_if(fs::directory_iterator(data.path()), {}, isPicture), c.picturesKept);
+    }
+}

@@ -1,0 +1,117 @@
+#include "Tests/Support/Abuse.h"
+
+#include <algorithm>
+
+#include "Engine/core/Clock.h"
+#include "Engine/storage/Settings.h"
+#include "Tools/drive/bot/Baker.h"
+
+using namespace engine;
+using drive::find;
+
+namespace {
+
+struct PushedAside {};
+
+const std::string kPurses[] = {"key_gold_number", "key_diamond_number", "KEY_TICKET_COUNT"};
+
+long long amount(const SavedValues& values, const std::string& key) {
+    return values.contains(key) ? std::atoll(values.at(key).c_str()) : 0;
+}
+
+drive::Options optionsFor(unsigned seed, const std::string& dataDir) {
+    constexpr std::pair<int, int> kSizes[] = {{960, 640}, {1280, 720}, {1024, 768}, {1218, 563}};
+    const auto [width, height] = kSizes[seed / 2 % std::size(kSizes)];
+    return {.dataDir = dataDir, .width = width, .height = height, .language = seed % 3 ? "en" : "zh", .seed = seed};
+}
+
+std::string placeOnScreen() {
+    for (const char* name : {"DayNightSwitchLayer", "MainRevodeScene", "EmbryoChooseLayer", "DecorateScene"})
+        if (find(name)) return name;
+    return drive::stepOnScreen();
+}
+
+}  // namespace
+
+unsigned abuseSeed() {
+    const char* seed = std::getenv("CAKE_SHOP_SEED");
+    return seed ? std::atoi(seed) : 1;
+}
+
+bool isHalfPurchase(const SavedValues& before, const SavedValues& after) {
+    SavedValues onlyPoorer = before;
+    for (const std::string& purse : kPurses)
+        if (amount(after, purse) < amount(before, purse)) onlyPoorer[purse] = after.at(purse);
+    return after != before && after == onlyPoorer;
+}
+
+Abuse::Abuse(unsigned seed, const std::string& dataDir)
+    : Driver(optionsFor(seed, dataDir)),
+      player(*this, seed % 2 ? drive::Player::Way::Bake : drive::Player::Way::Buy),
+      monkey(*this, seed),
+      chance(seed) {
+    setFrameWatcher([this] { watchFrame(); });
+}
+
+void Abuse::enrich() {
+    Settings* settings = Settings::getInstance();
+    settings->setInt("key_gold_number", 20'000);
+    settings->setInt("key_diamond_number", 200);
+    settings->setInt("KEY_TICKET_COUNT", 20);
+    settings->setInt("key_lv_hearts", 1990);
+    settings->setInt("THIS_DAY_KEY", 17);
+    for (int cake = 10200; cake <= 10600; cake += 100)
+        settings->setBool("KEY_RESEARCH_PREFIX_" + std::to_string(cake), true);
+}
+
+void Abuse::takeTurns(int monkeyFrames) {
+    using enum JavaHost::Video;
+    constexpr JavaHost::Video kVideos[] = {Watch, Watch, Skip, None, Hold};
+    constexpr int kLongestPlay = 1500, kSecondsInTwoDays = 2 * 24 * 3600;
+
+    player.setStyle(between(0, 1) ? drive::Decorator::Style::Rich : drive::Decorator::Style::AsOrdered);
+    playFor(between(1, kLongestPlay));
+    if (find("MainRevodeScene") && between(0, 1)) openSideScreen();
+
+    if (between(0, 4) == 0) Clock::advance(between(0, kSecondsInTwoDays));
+    host().setVideo(kVideos[between(0, std::size(kVideos) - 1)]);
+    monkey.play(monkeyFrames);
+    host().setVideo(Watch);
+    playToNextPlace();
+}
+
+void Abuse::playFor(int frames) {
+    playerFramesLeft = frames;
+    try {
+        player.playUntil([] { return false; }, "the end of time");
+    } catch (const PushedAside&) {
+    }
+}
+
+void Abuse::openSideScreen() {
+    constexpr const char* kButtons[] = {"btn_raffle",  "btn_cakebook", "btn_dress",          "btn_decoration",
+                                        "btn_click",   "btn_setting",  "btn_certificate"};
+    player.enterShop();
+    if (const Node* button = find(kButtons[between(0, std::size(kButtons) - 1)])) tap(button);
+}
+
+void Abuse::playToNextPlace() {
+    player.playUntil([place = placeOnScreen()] { return placeOnScreen() != place; }, "the next place");
+}
+
+void Abuse::watchFrame() {
+    constexpr int kFramesToOneDrawn = 100;
+    setDrawing(between(1, kFramesToOneDrawn) == 1);
+
+    if (const SavedValues& saved = Settings::getInstance()->getAll(); saved != lastSaved) {
+        if (isHalfPurchase(lastSaved, saved)) throw drive::Failure("half a purchase in " + placeOnScreen());
+        lastSaved = saved;
+        fire(onSaved, saved);
+    }
+    // An item is charged for as it lands, a moment before the one in hand goes back.
+    if (!isDown(0) && !isDown(1))
+        for (const auto& [key, value] : lastSaved)
+            if (value.starts_with('-') && key != "wheel_prize_owed") throw drive::Failure(key + " is " + value);
+
+    if (playerFramesLeft > 0 && --playerFramesLeft == 0) throw PushedAside();
+}
