@@ -31,7 +31,9 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
                                    .icon = "content/public/icon.png"});
 }
 
-JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) { return kivraFramework::Localization::getInstance()->isLanguageCode_ZH(); }
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) {
+    return kivraFramework::Localization::getInstance()->isLanguageCode_ZH();
+}
 
 JNIEXPORT jint JNICALL Java_com_zarnic_host_NativeGame_run(JNIEnv*, jclass) {
     return Application::getInstance()->run();

@@ -122,8 +122,7 @@ std::vector<int> CakeView::getCakeDecorations() const {
 }
 
 void CakeView::syncCakeCandyAndSmearItemData() {
-    for (const int id : candyAndSmearIds)
-        if (id != kScraperId) changeStock(id, -1);
+    for (const int id : candyAndSmearIds) changeStock(id, -1);
 }
 
 const Polygon& CakeView::outlineOf(Area& area) {

@@ -115,14 +115,14 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
 }
 
 void DayNightSwitchLayer::beginNextDay() {
-    // Otherwise only a painted cake clears the cache.
-    TextureCache::getInstance()->removeUnusedTextures();
     AppraiseController::getInstance()->releaseAppraiseDataOfToday();
     DailyTaskController::getInstance()->updateDayCount();
     DailyTaskController::getInstance()->start();
 }
 
 void DayNightSwitchLayer::dayChangeFinished() {
+    // Every day starts equally light, whatever cakes the last one saw.
+    TextureCache::getInstance()->shrink();
     beginNextDay();
     DailyNoticeLayer::show(DNType::DAY_START);
     removeFromParent();

@@ -1,5 +1,7 @@
 #include "Engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include "Engine/core/Immortal.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/FileUtils.h"
@@ -26,6 +28,11 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::shrink() {
+    removeUnusedTextures();
+    malloc_trim(0);
 }
 
 std::size_t TextureCache::getBytes() const {

@@ -20,6 +20,8 @@ public:
     void removeAllTextures() { textures.clear(); }
     // Removes those that nothing else holds.
     void removeUnusedTextures();
+    // The same, and gives the memory back to the system. Too slow for a busy frame.
+    void shrink();
 
     std::size_t getBytes() const;
 

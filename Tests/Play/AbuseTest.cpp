@@ -46,8 +46,10 @@ SavedValues lastWholeEntry(const std::string& file) {
     SavedValues whole, partial;
     std::ifstream journal(file);
     for (std::string key, value; journal >> std::quoted(key) >> std::quoted(value);) {
-        if (key.empty()) whole = std::exchange(partial, {});
-        else partial[key] = value;
+        if (key.empty())
+            whole = std::exchange(partial, {});
+        else
+            partial[key] = value;
     }
     return whole;
 }

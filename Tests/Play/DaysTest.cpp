@@ -163,8 +163,10 @@ TEST(Days, AWeekOfBakingInChineseEarnsTheSecondStarAndFurnishingsOnMostDays) {
 
 TEST(Days, TheSameSeedAndScriptGiveTheSameGame) {
     const auto play = [](int seed) {
-        const std::string command = "printf 'days 1 buy\\nmonkey 5000\\ndays 1 buy\\nframes 600\\ntree\\n"
-                                    "get key_gold_number\\n' | " DRIVE " --seed " + std::to_string(seed);
+        const std::string command =
+            "printf 'days 1 buy\\nmonkey 5000\\ndays 1 buy\\nframes 600\\ntree\\n"
+            "get key_gold_number\\n' | " DRIVE " --seed " +
+            std::to_string(seed);
         FILE* answers = popen(command.c_str(), "r");
         std::string text;
         for (int c; (c = std::fgetc(answers)) != EOF;) text += c;

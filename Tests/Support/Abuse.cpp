@@ -1,6 +1,6 @@
 #include "Tests/Support/Abuse.h"
 
-#include <algorithm>
+#include <set>
 
 #include "Engine/core/Clock.h"
 #include "Engine/storage/Settings.h"
@@ -14,6 +14,9 @@ namespace {
 struct PushedAside {};
 
 const std::string kPurses[] = {"key_gold_number", "key_diamond_number", "KEY_TICKET_COUNT"};
+
+// Neither is a stock: the mark of no prize, and the uses of the spatula, which never runs out.
+const std::set<std::string> kMayBeNegative = {"wheel_prize_owed", "10111"};
 
 long long amount(const SavedValues& values, const std::string& key) {
     return values.contains(key) ? std::atoll(values.at(key).c_str()) : 0;
@@ -89,8 +92,8 @@ void Abuse::playFor(int frames) {
 }
 
 void Abuse::openSideScreen() {
-    constexpr const char* kButtons[] = {"btn_raffle",  "btn_cakebook", "btn_dress",          "btn_decoration",
-                                        "btn_click",   "btn_setting",  "btn_certificate"};
+    constexpr const char* kButtons[] = {"btn_raffle", "btn_cakebook", "btn_dress",      "btn_decoration",
+                                        "btn_click",  "btn_setting",  "btn_certificate"};
     player.enterShop();
     if (const Node* button = find(kButtons[between(0, std::size(kButtons) - 1)])) tap(button);
 }
@@ -111,7 +114,7 @@ void Abuse::watchFrame() {
     // An item is charged for as it lands, a moment before the one in hand goes back.
     if (!isDown(0) && !isDown(1))
         for (const auto& [key, value] : lastSaved)
-            if (value.starts_with('-') && key != "wheel_prize_owed") throw drive::Failure(key + " is " + value);
+            if (value.starts_with('-') && !kMayBeNegative.contains(key)) throw drive::Failure(key + " is " + value);
 
     if (playerFramesLeft > 0 && --playerFramesLeft == 0) throw PushedAside();
 }
