@@ -13,14 +13,12 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/LocalizedText.h"
-#include "Classes/KivraFramework/ZRAlertView.h"
-#include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Revode/WayBack.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
 #include "Classes/Rewards/FreeCoinUILayer.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/LayerColor.h"
-#include "Engine/render/TransitionFade.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/ui/Button.h"
 
@@ -30,7 +28,6 @@ namespace {
 
 constexpr int kStepZOrder = 50;
 constexpr float kFadeSeconds = 0.5f;
-constexpr int kLeaveTitle = 10700003;
 constexpr int kLeaveQuestion = 10700004;
 constexpr int kFirstHint = 10700009;
 
@@ -46,8 +43,6 @@ void registerSteps(int cakeId) {
     factory->registRuntime<FlourSiftLayer>("FlourSiftLayer", cakeId);
     factory->registRuntime<BakeLayer>("BakeLayer", cakeId);
 }
-
-void returnToShop() { replaceSceneWithFade(MainRevodeScene::scene(), 2 * kFadeSeconds, kWhite); }
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void FactoryScene::loadNextStep() {
     currentStep = RuntimeFactory::getInstance()->getRuntimeByName(className);
     if (!currentStep) {
         logError("Cake {} has no usable step {}: \"{}\"", cakeId, stepIndex + 1, className);
-        return returnToShop();
+        return fadeBackToShop();
     }
     currentStep->setStepCompleteCallback([this] { onStepCompleted(); });
     addChild(currentStep, kStepZOrder);
@@ -107,7 +102,5 @@ void FactoryScene::showStepChangeAnimation() {
 void FactoryScene::onButtonTapped(Node* button) {
     if (button->getName() != "btn_map") return;
     BVAudioUtil::getInstance()->stopAllEffect();
-    ZRAlertView::show(localized(kLeaveQuestion), localized(kLeaveTitle), true, [](bool leave) {
-        if (leave) returnToShop();
-    });
+    askToGoBackToShop(kLeaveQuestion);
 }

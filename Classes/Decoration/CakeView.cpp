@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/KivraFramework/smearnode/SmearBone.h"
 #include "Engine/action/Actions.h"
@@ -89,8 +91,8 @@ void CakeView::changeControlBone(const std::vector<std::string>& boneNames,
                                  const std::vector<std::string>& imagePaths) {
     activeSmearBones.clear();
     currentControlBoneNames.clear();
-    for (std::size_t i = 0; i < boneNames.size(); ++i) {
-        if (!armature->getBone(boneNames[i]) || i >= imagePaths.size()) return;
+    for (std::size_t i = 0; i < std::min(boneNames.size(), imagePaths.size()); ++i) {
+        if (!armature->getBone(boneNames[i])) continue;
         addCurrentControlBoneName(boneNames[i]);
         if (SmearBone* layer = preparePaintLayer(boneNames[i], imagePaths[i])) activeSmearBones.push_back(layer);
     }
@@ -133,8 +135,7 @@ void CakeView::onPaintProgress(float progress) {
 
 // The cut skirt stands behind the stacked layers, which fade away.
 void CakeView::doClipAction(const std::function<void()>& callback) {
-    ++clipCount;
-    if (!std::exchange(clipStarted, true)) {
+    if (++clipCount == 1) {
         CSUtil::changeBoneSkin(armature, "10400", "content/decorate/10400/10400.png");
         CSUtil::hideBone(armature, "cream_1");
         CSUtil::hideBone(armature, "cream_2");

@@ -44,7 +44,7 @@ public:
 
     // Only the animated form calls back.
     void showNextPieceOfCake(bool animated, std::function<void()> callback);
-    // Makes these the control bones, each to be painted towards its image, and stops at a name that the armature lacks.
+    // Makes these the control bones, each to be painted towards its image, skipping those that the armature lacks.
     // A bone keeps its paint from earlier steps; where its image is missing, the brush rubs that out.
     void changeControlBone(const std::vector<std::string>& boneNames, const std::vector<std::string>& imagePaths);
     void drawAtPosition(engine::Vec2 point);
@@ -114,7 +114,6 @@ private:
     std::map<std::string, engine::RefPtr<SmearBone>> smearBones;
     std::vector<SmearBone*> activeSmearBones;
     int pieceIndex = 0;
-    bool clipStarted = false;
     int clipCount = 0;
     std::vector<std::string> currentControlBoneNames;
     Area mask{"mask", "dottedLine", {}};

@@ -43,11 +43,7 @@ void CakeView::showPlainDoll() {
 
 void CakeView::showOnBone(const std::string& boneName, const std::string& imagePath) {
     CSUtil::changeBoneSkin(armature, boneName, imagePath);
-    if (ParticleSystem* sparkle = ParticleSystem::create("particle/material_correct.plist")) {
-        sparkle->setAutoRemoveOnFinish(true);
-        sparkle->setPosition(bonePositionInView(boneName));
-        addChild(sparkle, kTopZOrder);
-    }
+    ParticleSystem::addBurst("particle/material_correct.plist", this, bonePositionInView(boneName), kTopZOrder);
     playSound("sounds/RuziRozuviv/complete.mp3");
 }
 

@@ -36,9 +36,8 @@ DecorateItemView* DecorateItemView::create(int cakeId, DecorateInfo* info) {
     return make<DecorateItemView>(cakeId, info);
 }
 
-bool DecorateItemView::init(int cake, DecorateInfo* item) {
+bool DecorateItemView::init(int /*cakeId*/, DecorateInfo* item) {
     if (!Node::init()) return false;
-    cakeId = cake;
     info = item;
     setAnchorPoint(kAnchorMiddle);
     updateView();
@@ -57,9 +56,8 @@ void DecorateItemView::onExit() {
 
 void DecorateItemView::createRootNode() {
     rootNode = CSUtil::createNode("deco_cake_icon.csb");
-    rootTimeline = CSUtil::createActionTimeLine(rootNode);
     addChild(rootNode);
-    if (rootTimeline) rootTimeline->play("default", true);
+    if (ActionTimeline* timeline = CSUtil::createActionTimeLine(rootNode)) timeline->play("default", true);
 }
 
 int DecorateItemView::getOwnedCount() const {

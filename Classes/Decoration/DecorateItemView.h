@@ -3,10 +3,6 @@
 #include "Classes/Rewards/ZRRewardAdsDelegate.h"
 #include "Engine/scene/Node.h"
 
-namespace engine {
-class ActionTimeline;
-}
-
 class DecorateInfo;
 
 // One cell of the item panel, tagged with its item's id. It shows how many the player owns or else the price, and sells
@@ -38,9 +34,7 @@ private:
     void createRootNode();
     int getOwnedCount() const;
 
-    int cakeId = 0;
     DecorateInfo* info = nullptr;
     engine::Node* rootNode = nullptr;
-    engine::ActionTimeline* rootTimeline = nullptr;
     bool showSelectView = true;
 };

@@ -1,11 +1,11 @@
 // Setting up, and going from step to step.
 #include "Classes/Decoration/DecorateScene.h"
-#include "Classes/CakeMaking/Chooser/EmbryoChooseLayer.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
+#include "Classes/CakeMaking/Chooser/EmbryoChooseLayer.h"
 #include "Classes/Decoration/CakeView.h"
 #include "Classes/Decoration/DecorateItemView.h"
 #include "Classes/GameData/CakeDataManager.h"
@@ -36,9 +36,7 @@ constexpr float kGlideSeconds = 0.3f;
 }  // namespace
 
 Scene* DecorateScene::createScene(int cakeId, bool chooseEmbryo) {
-    Scene* scene = Scene::create();
-    scene->addChild(create(cakeId, chooseEmbryo));
-    return scene;
+    return Scene::createWith(create(cakeId, chooseEmbryo));
 }
 
 DecorateScene* DecorateScene::create(int cakeId, bool chooseEmbryo) {
@@ -130,6 +128,7 @@ void DecorateScene::loadNextStep() {
     returnItemInHand();
     removeTool();
     cakeView->changeControlBone({""}, {""});
+    paintItemId = 0;
 
     const DecorateStepInfo& step = currentStep();
     showTaskTip();

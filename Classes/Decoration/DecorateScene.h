@@ -126,7 +126,6 @@ private:
     void removeDecorationTip();
 
     // The finish.
-    void askToLeave();
     void finish();
     void storePhoto();
     void serve();
@@ -148,7 +147,6 @@ private:
 
     DragScrollView* itemScrollView = nullptr;
     std::vector<engine::RefPtr<DecorateItemView>> itemViews;
-    DecorateItemView* selectedItemView = nullptr;
     bool panelShown = false;
     // The categories whose panel has come in before.
     std::set<std::string> panelTypesShown;
@@ -156,6 +154,8 @@ private:
     // The item in hand, which is out of the stock meanwhile, and the cell that it came from.
     engine::Sprite* draggedItemNode = nullptr;
     engine::RefPtr<DecorateItemView> draggedItemView;
+    // The item that the cake's paint layers are set up for, or 0.
+    int paintItemId = 0;
     DragSprite* toolSprite = nullptr;
     engine::Node* clipParticle = nullptr;
     LoopingSound clipSound;

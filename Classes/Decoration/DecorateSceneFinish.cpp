@@ -6,14 +6,13 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/Util/ImageCaptureUtils.h"
-#include "Classes/KivraFramework/ZRAlertView.h"
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Revode/WayBack.h"
 #include "Engine/action/Actions.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Image.h"
-#include "Engine/render/TransitionFade.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
 
@@ -23,7 +22,6 @@ using kivraFramework::SCREEN_SIZE;
 
 namespace {
 
-constexpr int kTextAreYouSure = 10700003;
 constexpr int kTextCakeIsNotKept = 10700005;
 constexpr const char* kFirstDecorateKey = "isFirstDecorate";
 
@@ -46,18 +44,13 @@ void DecorateScene::onButtonTapped(Node* button) {
     const std::string& tapped = button->getName();
     const bool isPrevious = tapped.find("btn_previous") != std::string::npos;
     if (tapped == "btn_back") {
-        askToLeave();
+        askToGoBackToShop(kTextCakeIsNotKept);
     } else if (isPrevious || tapped.find("btn_next") != std::string::npos) {
         stepBy(isPrevious ? -1 : 1);
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
     } else if (tapped == "btn_affirm") {
         finish();
     }
-}
-
-void DecorateScene::askToLeave() {
-    ZRAlertView::show(localized(kTextCakeIsNotKept), localized(kTextAreYouSure), true,
-                      [](bool) { replaceSceneWithFade(MainRevodeScene::scene(), 1, kWhite); });
 }
 
 void DecorateScene::finish() {

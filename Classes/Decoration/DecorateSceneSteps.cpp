@@ -32,7 +32,6 @@ constexpr float kPaintedEnough = 0.7f;
 void DecorateScene::refreshData() {
     if (stepIndex >= std::ssize(stepInfos)) return;
     returnItemInHand();
-    selectedItemView = nullptr;
     itemViews.clear();
 
     const DecorateStepInfo& step = currentStep();

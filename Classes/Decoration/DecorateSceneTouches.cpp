@@ -29,7 +29,6 @@ void DecorateScene::onItemClik(Node* item) {
     playSound("sounds/ui/future.mp3");
     auto* cell = static_cast<DecorateItemView*>(item);
     if (!cell->select(false)) return;
-    selectedItemView = cell;
     cell->stopAllActions();
     cell->runAction(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.2f, 0.8f), act::scaleTo(0.1f, 1)}));
     showDecorationTip(cell);
@@ -95,6 +94,8 @@ void DecorateScene::moveShaker() {
 
 void DecorateScene::onDecorateItemDragBegin(int itemId) {
     if (currentStep().get_actionType() != StepType::SMEAR) return;
+    // Setting the layers up again would forget how much of the cake this paint has covered.
+    if (std::exchange(paintItemId, itemId) == itemId) return;
     const std::vector<std::string> bones = cakeView->getCurrentControlBoneNames();
     std::vector<std::string> images;
     for (const std::string& bone : bones) images.push_back(itemImageOnBone(itemId, bone));

@@ -27,27 +27,17 @@ void ScaleDecorate::dropFingers() {
 
 void ScaleDecorate::setTouchEnable(bool enable) {
     dropFingers();
-    if (touchListener) removeTouchListener(std::exchange(touchListener, nullptr));
-    if (!enable) return;
-
-    touchListener = TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
-    touchListener->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
-    touchListener->onTouchEnded = [this](Touch* touch) { touchEnded(touch); };
-    touchListener->onTouchCancelled = [this](Touch* touch) { touchcancel(touch); };
-    addTouchListener(touchListener);
+    TouchSprite::setTouchEnable(false);
+    TouchSprite::setTouchEnable(enable);
 }
 
 bool ScaleDecorate::touchBegan(Touch* touch) {
-    if (!getParent() || !getParent()->isVisibleInTree()) return false;
+    if (!isWithinReach()) return false;
     // Fingers are reported one at a time.
     logDebug("touchBegan : pEventTouch->getTouches().size()1");
     logDebug("touchBegan : touch point count {}", touches.size());
 
-    Rect box = getBoundingBox();
-    box.origin = getParent()->convertToWorldSpace(box.origin);
-    const bool claimed = touches.empty() ? !isHasDecoSelect && box.contains(touch->getLocation()) : touches.size() == 1;
+    const bool claimed = touches.empty() ? !isHasDecoSelect && isUnder(touch) : touches.size() == 1;
     if (claimed) touches.push_back(*touch);
     if (touches.size() == 1) select(touch);
     if (touches.size() == 2) startPinch();
@@ -59,8 +49,7 @@ bool ScaleDecorate::touchBegan(Touch* touch) {
 
 void ScaleDecorate::select(Touch* touch) {
     isHasDecoSelect = true;
-    if (savedZOrder == kNoZOrder) savedZOrder = getLocalZOrder();
-    setLocalZOrder(kTopZOrder);
+    raise();
     touch->stopPropagation();
     achorMagic(touch->getLocation());
 }
@@ -109,6 +98,6 @@ bool ScaleDecorate::lift(const Touch* touch) {
     const auto lifted = std::erase_if(touches, [touch](const Touch& held) { return held.getID() == touch->getID(); });
     if (lifted == 0 || !touches.empty()) return false;
     isHasDecoSelect = false;
-    setLocalZOrder(std::exchange(savedZOrder, kNoZOrder));
+    restoreZOrder();
     return true;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Classes/CakeMaking/Props/TouchSprite.h"
 #include "Classes/Decoration/ScaleDecorateDelegate.h"
-#include "Engine/input/TouchListener.h"
-#include "Engine/render/Sprite.h"
 
 // A sticker on the cake. One finger moves it; a second, anywhere on the screen, scales and turns it. Only one sticker
 // can be held at a time.
-class ScaleDecorate : public engine::Sprite {
+class ScaleDecorate : public TouchSprite {
 public:
     // Null if there is no such picture.
     static ScaleDecorate* create(const std::string& file) { return engine::make<ScaleDecorate>(file); }
@@ -22,19 +21,17 @@ public:
     void setDelegate(ScaleDecorateDelegate* listener) { delegate = listener; }
 
     // Either way, it lets go of its fingers without a report.
-    virtual void setTouchEnable(bool enable);
-    virtual bool touchBegan(engine::Touch* touch);
-    virtual void touchMoved(engine::Touch* touch);
-    virtual void touchEnded(engine::Touch* touch);
-    virtual void touchcancel(engine::Touch* touch) { lift(touch); }
+    void setTouchEnable(bool enable) override;
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchcancel(engine::Touch* touch) override { lift(touch); }
 
     // Moves the anchor to a world point without moving the sticker, so that it turns and scales about the finger.
     void achorMagic(engine::Vec2 point);
 
 private:
     using Sprite::init;
-
-    static constexpr int kNoZOrder = -1;
 
     void select(engine::Touch* touch);
     void startPinch();
@@ -50,7 +47,6 @@ private:
     float minScale = 0.3f;
     float maxScale = 1.2f;
     ScaleDecorateDelegate* delegate = nullptr;
-    engine::TouchListener* touchListener = nullptr;
     // The fingers that hold it, as last reported, in the order in which they came.
     std::vector<engine::Touch> touches;
     // As they were when the second finger came down.
@@ -58,5 +54,4 @@ private:
     float startScale = 1;
     float startAngle = 0;
     float startRotation = 0;
-    int savedZOrder = kNoZOrder;
 };

@@ -42,7 +42,6 @@ constexpr float kListMargins = 40;
 constexpr float kHintDelay = 2;
 constexpr int kHintText = 10900001;
 constexpr float kCurtainSeconds = 1;
-constexpr const char* kTapSound = "sounds/ui/button2.mp3";
 
 }  // namespace
 
@@ -100,7 +99,7 @@ ui::CheckBox* DressScene::findTab(SORT sort) const {
 }
 
 void DressScene::onCheckBoxClick(Ref* sender, CheckBoxEventType /*type*/) {
-    playSound(kTapSound);
+    playButtonSound();
     const auto chosen = static_cast<SORT>(static_cast<Node*>(sender)->getTag());
     for (const SORT sort : kAllSorts)
         if (ui::CheckBox* tab = findTab(sort)) tab->setSelected(sort == chosen);
@@ -143,14 +142,10 @@ void DressScene::onDressBought(PopupEvent event, Prop* item) {
 
 void DressScene::addParticles(SORT sort) {
     const MODULEINFO& burst = kBurstsBySort[indexOfSort(sort)];
-    ParticleSystem* particles = ParticleSystem::create(burst.particleFile);
-    if (!particles) return;
-    particles->setAutoRemoveOnFinish(true);
-    particles->setPosition(burst.offset);
-    figure->addChild(particles);
+    ParticleSystem::addBurst(burst.particleFile, figure, burst.offset, 0);
 }
 
 void DressScene::onButtonClick(Ref* /*sender*/) {
-    playSound(kTapSound);
+    playButtonSound();
     ZarnicLoadingLayer::show(MainRevodeScene::scene(), kCurtainSeconds);
 }

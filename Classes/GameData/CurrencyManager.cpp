@@ -22,6 +22,11 @@ std::int64_t loadBalance(const char* key, std::int64_t atFirst) {
     return std::max<std::int64_t>(0, Settings::getInstance()->getInt64(key, atFirst));
 }
 
+WeakRef<PopupMessage>& shortageMessage(Currency kind) {
+    static WeakRef<PopupMessage> ofCoins, ofDiamonds;
+    return kind == Currency::GOLD ? ofCoins : ofDiamonds;
+}
+
 }  // namespace
 
 CurrencyManager::CurrencyManager() : gold(loadBalance(kGoldKey, 100)), diamonds(loadBalance(kDiamondKey, 0)) {}
@@ -43,7 +48,14 @@ bool CurrencyManager::updateCurrency(Currency kind, std::int64_t amount, bool sh
 }
 
 void CurrencyManager::showShortage(Currency kind) {
-    PopupMessage::show(localized(kind == Currency::GOLD ? kNotEnoughCoins : kNotEnoughDiamonds));
+    WeakRef<PopupMessage>& message = shortageMessage(kind);
+    if (message && message->isRunning()) return;
+    const std::string text = localized(kind == Currency::GOLD ? kNotEnoughCoins : kNotEnoughDiamonds);
+    message = PopupMessage::showOnTop(make<PopupMessage>(text, nullptr));
+}
+
+void CurrencyManager::withdrawShortage(Currency kind) {
+    if (PopupMessage* message = shortageMessage(kind)) message->removeFromParent();
 }
 
 void CurrencyManager::updateLocal(const char* key, std::int64_t value) {

@@ -24,8 +24,9 @@ public:
     bool updateGold(std::int64_t amount, bool showTip) { return updateCurrency(Currency::GOLD, amount, showTip); }
     bool updateDiamond(std::int64_t amount, bool showTip) { return updateCurrency(Currency::DIAMOND, amount, showTip); }
 
-    // Tells the player that there is not enough.
+    // Tells the player that there is not enough, unless that is on the screen already; and takes it back.
     static void showShortage(Currency kind);
+    static void withdrawShortage(Currency kind);
 
 private:
     friend class SingleTon<CurrencyManager>;

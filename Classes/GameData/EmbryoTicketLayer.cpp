@@ -56,9 +56,7 @@ bool EmbryoTicketLayer::onBackKeyDown() {
     return true;
 }
 
-void EmbryoTicketLayer::closeEmbryoTicketLayer() {
-    if (!std::exchange(closing, true)) playThen("out", [this] { removeFromParent(); });
-}
+void EmbryoTicketLayer::closeEmbryoTicketLayer() { playOutAndRemove(); }
 
 void EmbryoTicketLayer::showGetAnimation(int count, const std::string& icon) {
     Node* panel = showOnTop(CSUtil::createNode("get.csb"));

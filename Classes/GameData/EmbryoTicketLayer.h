@@ -19,6 +19,4 @@ public:
 private:
     void updateUI() override;
     void onButtonTapped(engine::Node* button) override;
-
-    bool closing = false;
 };

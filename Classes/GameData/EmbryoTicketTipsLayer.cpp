@@ -57,7 +57,7 @@ void EmbryoTicketTipsLayer::onButtonTapped(Node* button) {
         BVRewardManager::getInstance()->showRewardAd(kName);
         play("default");
     } else {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         showAdsRewardTips();
     }
 }

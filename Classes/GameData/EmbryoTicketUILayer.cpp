@@ -38,5 +38,5 @@ void EmbryoTicketUILayer::onButtonTapped(Node* button) {
     } else {
         EmbryoTicketLayer::show(nullptr);
     }
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
 }

@@ -32,7 +32,7 @@ bool PopupCostConfirm::init(Currency kind, std::int64_t amount) {
     view<ui::Text>("price")->setString(std::to_string(price));
     view<Sprite>("coin_4")->setTexture(currencyIcon(currency));
     play("in");
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     return true;
 }
 
@@ -42,7 +42,7 @@ void PopupCostConfirm::onBtnClicked(Ref* sender) {
     button->setTouchEnabled(false);
 
     if (button->getTag() == kCancelTag) {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         dismiss();
         fire(eventCallback, PopupEvent::CANCEL);
     } else if (CurrencyManager::getInstance()->updateCurrency(currency, -price, true)) {

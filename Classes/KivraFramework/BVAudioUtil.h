@@ -85,3 +85,4 @@ private:
 
 // Plays an effect once.
 inline void playSound(const std::string& path) { BVAudioUtil::getInstance()->playEffect(path); }
+inline void playButtonSound() { playSound("sounds/ui/button2.mp3"); }

@@ -25,6 +25,6 @@ bool PopupMessage::init(const std::string& text, const EventCallback& callback) 
 
 void PopupMessage::onBtnClicked(Ref* sender) {
     static_cast<ui::Button*>(sender)->setTouchEnabled(false);
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     dismiss();
 }

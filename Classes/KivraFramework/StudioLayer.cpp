@@ -68,6 +68,14 @@ void StudioLayer::playThen(std::string_view animation, std::function<void()> the
     }
 }
 
+void StudioLayer::playOutAndRemove(std::function<void()> then) {
+    if (std::exchange(closing, true)) return;
+    playThen("out", [this, then = std::move(then)] {
+        fire(then);
+        removeFromParent();
+    });
+}
+
 void StudioLayer::setClickForBtns(Node* node, TouchCallback callback) {
     if (!node) return;
     if (!callback) callback = guarded(this, [this](Ref* sender, TouchEventType type) { onClick(sender, type); });
@@ -116,7 +124,8 @@ void StudioLayer::onCBClick(Ref* sender, CheckBoxEventType type) {
 }
 
 void StudioLayer::onButtonClick(Ref* sender, TouchEventType type) {
-    if (auto* node = dynamic_cast<Node*>(sender); node && type == TouchEventType::Ended) onButtonTapped(node);
+    auto* button = dynamic_cast<Node*>(sender);
+    if (button && type == TouchEventType::Ended && !closing) onButtonTapped(button);
 }
 
 void StudioLayer::onButtonTapped(Node*) { logDebug("do something here..."); }

@@ -63,6 +63,8 @@ protected:
     // Plays once and then calls, in place of whatever was waiting for the timeline. With no timeline it calls in the
     // next frame, so that a broken layout cannot trap the player.
     void playThen(std::string_view animation, std::function<void()> then);
+    // Plays "out", calls `then` and removes the layer. It does nothing if the layer is closing already.
+    void playOutAndRemove(std::function<void()> then = {});
 
     // When set, these are called in place of onButtonClick() and onCheckBoxClick().
     TouchCallback clickCallback;
@@ -71,6 +73,8 @@ protected:
     engine::Node* rootNode = nullptr;
     engine::Sprite* backgroundSprite = nullptr;
     engine::ActionTimeline* timeline = nullptr;
+    // The layer is on its way out, and onButtonTapped() hears no more.
+    bool closing = false;
 
 private:
     static void addToRunningScene(engine::Node* node, int zOrder);

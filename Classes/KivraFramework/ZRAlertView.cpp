@@ -1,19 +1,21 @@
 #include "Classes/KivraFramework/ZRAlertView.h"
 
 #include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/KivraFramework/LocalizedText.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
 
-namespace {
-
-const char* const kSound = "sounds/ui/button2.mp3";
-
-}  // namespace
-
 ZRAlertView* ZRAlertView::show(const std::string& message, const std::string& title, bool twoButtons,
                                Callback callback) {
     return showOnTop(create(message, title, twoButtons, std::move(callback)));
+}
+
+void ZRAlertView::tell(int textId) { show(localized(textId), "", false, {}); }
+
+void ZRAlertView::ask(int textId, std::function<void()> onYes) {
+    constexpr int kAreYouSure = 10700003;
+    show(localized(textId), localized(kAreYouSure), true, [onYes = std::move(onYes)](bool) { onYes(); });
 }
 
 ZRAlertView* ZRAlertView::create(const std::string& message, const std::string& title, bool twoButtons,
@@ -36,19 +38,16 @@ bool ZRAlertView::init(const std::string& message, const std::string& title, boo
 void ZRAlertView::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     play("in");
-    playSound(kSound);
+    playButtonSound();
 }
 
 void ZRAlertView::onButtonTapped(Node* button) {
     const bool confirmed = button->getName() == "btn_ok";
-    if (closing || (!confirmed && button->getName() != "btn_cancel")) return;
+    if (!confirmed && button->getName() != "btn_cancel") return;
 
-    playSound(kSound);
+    playButtonSound();
     close();
     if (confirmed) fire(callback, true);
 }
 
-void ZRAlertView::close() {
-    closing = true;
-    playThen("out", [this] { removeFromParent(); });
-}
+void ZRAlertView::close() { playOutAndRemove(); }

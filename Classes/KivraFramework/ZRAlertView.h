@@ -9,6 +9,9 @@ public:
 
     // An empty title keeps the layout's own.
     static ZRAlertView* show(const std::string& message, const std::string& title, bool twoButtons, Callback callback);
+    // The two usual forms, with a text of the strings table: a message, and a question under "Are you sure?".
+    static void tell(int textId);
+    static void ask(int textId, std::function<void()> onYes);
     static ZRAlertView* create(const std::string& message, const std::string& title, bool twoButtons,
                                Callback callback);
     bool init(const std::string& message, const std::string& title, bool twoButtons, Callback callback);
@@ -21,5 +24,4 @@ private:
     using StudioLayer::init;
 
     Callback callback;
-    bool closing = false;
 };

@@ -256,10 +256,10 @@ void MainRevodeScene::routeClicks(Node* root, const std::string& widgetName) {
 void MainRevodeScene::onButtonClick(Ref* sender) {
     const std::string& name = static_cast<Node*>(sender)->getName();
     if (name == "btn_decoration") {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         showFurnishUI();
     } else if (name == "btn_close") {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         hideFurnishUI();
     } else if (name == "entrance") {
         CakeChooseLayer::show(this);

@@ -99,7 +99,7 @@ void MainRevodeScene::onFurnishBtnClicked(Ref* sender, CheckBoxEventType type) {
     if (!m_isFurnishing || !tab) return;
 
     unselectKinds(tab);
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     const int kind = tab->getTag();
     if (type == CheckBoxEventType::Selected) {
         m_furnishTimeline->play(std::to_string(kind));

@@ -63,7 +63,7 @@ void OperationChooseScene::onWidgetClick(Ref* sender, TouchEventType type) {
     const std::string& name = static_cast<Node*>(sender)->getName();
     if (type != TouchEventType::Ended || !name.starts_with("btn_")) return;
 
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     if (name == "btn_bake") {
         replaceSceneWithFade(FactoryScene::createScene(m_cakeId), kFadeSeconds, kWhite);
     } else if (name == "btn_make") {
@@ -77,11 +77,7 @@ void OperationChooseScene::onWidgetClick(Ref* sender, TouchEventType type) {
 }
 
 void OperationChooseScene::buyBakedCake() {
-    const int price = cake()->get_embryo_price();
-    if (CurrencyManager::getInstance()->updateGold(-price, true)) {
-        CakeDataManager::getInstance()->changeCakeEmbryoNum(m_cakeId, 1);
-        updateCakeUI();
-    } else {
-        ExchangePopup::show(price, {}, true);
-    }
+    if (!ExchangePopup::payOrOffer(cake()->get_embryo_price())) return;
+    CakeDataManager::getInstance()->changeCakeEmbryoNum(m_cakeId, 1);
+    updateCakeUI();
 }

@@ -32,7 +32,7 @@ bool PopupRevodeDetail::init() {
     view<ui::Text>("Text_2")->setString(levelTexts::priceBonus());
 
     view<ui::Widget>("btn_close")->addClickEventListener([this](Ref* sender) { onBtnClicked(sender); });
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     play("in");
     return true;
 }
@@ -58,6 +58,6 @@ void PopupRevodeDetail::showProgress() {
 }
 
 void PopupRevodeDetail::onBtnClicked(Ref*) {
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     dismiss();
 }

@@ -30,6 +30,12 @@ void ExchangePopup::show(int price, std::function<void()> onClosed, bool shortfa
         showOnTop(create(price - held, std::move(onClosed)));
 }
 
+bool ExchangePopup::payOrOffer(int price, std::function<void()> onClosed) {
+    if (CurrencyManager::getInstance()->updateGold(-price, true)) return true;
+    show(price, std::move(onClosed), true);
+    return false;
+}
+
 ExchangePopup* ExchangePopup::create(std::int64_t coins, std::function<void()> onClosed) {
     return make<ExchangePopup>(coins, std::move(onClosed));
 }
@@ -52,7 +58,7 @@ void ExchangePopup::updateUI() {
 
 void ExchangePopup::onEnter() {
     StudioLayer::onEnter();
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     play("in");
     BVAdsManager::getInstance()->showBannerAds();
 }
@@ -63,18 +69,13 @@ void ExchangePopup::onExit() {
 }
 
 void ExchangePopup::onButtonTapped(Node* button) {
-    if (closing) return;
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     auto* wallet = CurrencyManager::getInstance();
-    if (button->getName() == "btn_ok" && wallet->updateDiamond(-diamonds, true))
+    if (button->getName() == "btn_ok" && wallet->updateDiamond(-diamonds, true)) {
         wallet->updateGold(diamonds * kCoinsPerDiamond, true);
+        CurrencyManager::withdrawShortage(Currency::GOLD);
+    }
     close();
 }
 
-void ExchangePopup::close() {
-    closing = true;
-    playThen("out", [this] {
-        fire(std::move(doneCallback));
-        removeFromParent();
-    });
-}
+void ExchangePopup::close() { playOutAndRemove(doneCallback); }

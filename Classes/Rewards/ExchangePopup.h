@@ -13,6 +13,8 @@ public:
     // after either button. It is dropped when nothing opens: with no coins to buy, too few diamonds (the player is
     // told), or an exchange open already.
     static void show(int price, std::function<void()> onClosed, bool shortfallOnly);
+    // Pays the price in coins, or else tells the player that they are short and offers what is missing.
+    static bool payOrOffer(int price, std::function<void()> onClosed = {});
     static ExchangePopup* create(std::int64_t coins, std::function<void()> onClosed);
     bool init(std::int64_t coins, std::function<void()> onClosed);
 
@@ -29,5 +31,4 @@ private:
 
     std::int64_t diamonds = 0;
     std::function<void()> doneCallback;
-    bool closing = false;
 };

@@ -45,6 +45,4 @@ void ForceGuidanceLayer::onWidgetClick(Ref* sender, TouchEventType type) {
     dismiss();
 }
 
-void ForceGuidanceLayer::dismiss() {
-    if (!std::exchange(closing, true)) playThen("out", [this] { removeFromParent(); });
-}
+void ForceGuidanceLayer::dismiss() { playOutAndRemove(); }

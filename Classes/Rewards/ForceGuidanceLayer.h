@@ -22,5 +22,4 @@ private:
 
     std::string hintText;
     std::string soundFile;
-    bool closing = false;
 };

@@ -99,7 +99,7 @@ void FreeCoinUILayer::onButtonTapped(Node* button) {
 
 void FreeCoinUILayer::collect() {
     collected = true;
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     CurrencyManager::getInstance()->updateGold(kCoins, true);
     dismiss();
     std::exchange(tip, nullptr)->close();

@@ -16,7 +16,6 @@ namespace {
 constexpr int kZOrder = 300;
 constexpr int kFullVolume = 100;
 constexpr float kAdPercent = 50;
-constexpr const char* kClick = "sounds/ui/button2.mp3";
 constexpr const char* kEnglishBox = "english";
 constexpr const char* kChineseBox = "Chinese";
 
@@ -63,7 +62,7 @@ void PopupSetting::showLanguage() {
 void PopupSetting::onEnter() {
     PopupBase::onEnter();
     playThen("in", [this] { play("standby", true); });
-    playSound(kClick);
+    playButtonSound();
 }
 
 void PopupSetting::onExit() {
@@ -80,10 +79,10 @@ void PopupSetting::onButtonTapped(Node* button) {
         BVAdsManager::getInstance()->showFullAdsWithProbability(kAdPercent);
     } else if (name == "btn_rateus") {
         BVSystemFunction().rateUs();
-        playSound(kClick);
+        playButtonSound();
     } else if (name == "btn_visitus") {
         BVSystemFunction().showOfficalWebsite();
-        playSound(kClick);
+        playButtonSound();
     } else if (name == "user_protocol") {
         privacy->showUserProtocolDetail();
     } else if (name == "privacy_policy") {
@@ -121,5 +120,5 @@ void PopupSetting::changeLanguage(const std::string& code) {
 void PopupSetting::close() {
     dismissing = true;
     playThen("out", [this] { removeFromParent(); });
-    playSound(kClick);
+    playButtonSound();
 }

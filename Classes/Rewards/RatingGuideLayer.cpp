@@ -75,7 +75,7 @@ bool RatingGuideLayer::init() {
 void RatingGuideLayer::onButtonTapped(Node* button) {
     const std::string& name = button->getName();
     if (name == "btn_close") {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         closedInThisRun = true;
         removeRatingBag();
     } else if (name == "btn_double") {
@@ -95,6 +95,4 @@ void RatingGuideLayer::showRatingReward(const WeakRef<RatingGuideLayer>& prompt)
     });
 }
 
-void RatingGuideLayer::removeRatingBag() {
-    if (!std::exchange(closing, true)) playThen("out", [this] { removeFromParent(); });
-}
+void RatingGuideLayer::removeRatingBag() { playOutAndRemove(); }

@@ -29,6 +29,4 @@ private:
     void showRatingGuideLayer() { play("in"); }
     void onButtonTapped(engine::Node* button) override;
     void removeRatingBag();
-
-    bool closing = false;
 };

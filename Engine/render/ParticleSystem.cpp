@@ -27,6 +27,14 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     return system;
 }
 
+void ParticleSystem::addBurst(const std::string& file, Node* parent, Vec2 position, int zOrder) {
+    ParticleSystem* system = create(file);
+    if (!system) return;
+    system->setAutoRemoveOnFinish(true);
+    system->setPosition(position);
+    parent->addChild(system, zOrder);
+}
+
 void ParticleSystem::resetSystem() {
     stopped = false;
     age = 0;

@@ -14,6 +14,8 @@ class ParticleSystem : public Node {
 public:
     // Null if the file is missing; null, with one line in the log, if it is unusable.
     static ParticleSystem* create(const std::string& file);
+    // Adds a system that goes when it has finished.
+    static void addBurst(const std::string& file, Node* parent, Vec2 position, int zOrder);
 
     // Removes the node when it has stopped emitting and its last particle is gone.
     void setAutoRemoveOnFinish(bool value) { removesItself = value; }

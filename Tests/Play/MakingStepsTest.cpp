@@ -211,8 +211,6 @@ TEST(EggStep, ABeaterThatCannotBePaidForWaitsForTheExchange) {
 
     game.tapWhenStill("ExchangePopup/btn_ok");
     game.waitGone("ExchangePopup");
-    game.tapWhenStill("PopupMessage/btn_ok");
-    game.waitGone("PopupMessage");
     game.tap(inRack);
     game.seconds(1);
     EXPECT_EQ(game.coins(), 20);

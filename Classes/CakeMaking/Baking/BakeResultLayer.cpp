@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kDoubleReward = "KEY_DOUBLE_EMBRYO";
-constexpr const char* kButtonSound = "sounds/ui/button2.mp3";
 constexpr int kDecorateHint = 10700010;
 
 }  // namespace
@@ -73,14 +72,14 @@ void BakeResultLayer::onButtonTapped(Node* button) {
     } else if (name == "btn_double") {
         watchVideo();
     } else if (name == "btn_replay") {
-        playSound(kButtonSound);
+        playButtonSound();
         dismiss();
     }
 }
 
 void BakeResultLayer::complete() {
     dismiss();
-    playSound(kButtonSound);
+    playButtonSound();
     stockCakes();
     goDecorating();
 }
@@ -107,7 +106,7 @@ void BakeResultLayer::showAdsRewardTips() {
 
 void BakeResultLayer::collectReward() {
     stage = Stage::Leaving;
-    playSound(kButtonSound);
+    playButtonSound();
     stockCakes();
     if (!rewardTip) return goDecorating();
     rewardTip->close([this] {
@@ -129,8 +128,5 @@ void BakeResultLayer::goDecorating() {
 
 void BakeResultLayer::dismiss() {
     stage = Stage::Leaving;
-    playThen("out", [this] {
-        fire(retryCallback);
-        removeFromParent();
-    });
+    playOutAndRemove(retryCallback);
 }

@@ -3,7 +3,6 @@
 #include "Classes/CakeMaking/Baking/MouldView.h"
 #include "Classes/CakeMaking/Kitchen.h"
 #include "Classes/GameData/CakeDataManager.h"
-#include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/OvenDataManager.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/Rewards/ExchangePopup.h"
@@ -73,11 +72,7 @@ void OvenView::setScale(float scale) {
 
 bool OvenView::ovenCanUse() {
     if (ovenInfo->isUnlock()) return true;
-    const int price = ovenInfo->get_costCoin();
-    if (!CurrencyManager::getInstance()->updateGold(-price, true)) {
-        ExchangePopup::show(price, {}, true);
-        return false;
-    }
+    if (!ExchangePopup::payOrOffer(ovenInfo->get_costCoin())) return false;
     ovenInfo->unlock();
     return true;
 }
@@ -88,7 +83,7 @@ void OvenView::openDoor() {
 }
 
 void OvenView::closeDoor() {
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     doorOpen = false;
     heatGlow->setOpacity(kLowGlow);
     heatGlow->runAction(act::forever(act::sequence({act::fadeTo(1, 255), act::fadeTo(1, kLowGlow)})));

@@ -23,7 +23,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kButtonSound = "sounds/ui/button2.mp3";
 constexpr int kUnlockDayText = 10700017;
 constexpr int kTooFewTicketsText = 10700018;
 
@@ -110,12 +109,11 @@ void EmbryoChooseLayer::updateUIStatus() {
 }
 
 void EmbryoChooseLayer::onButtonTapped(Node* button) {
-    if (closing) return;
     const std::string& name = button->getName();
     const CakeDataInfo* cake = getCurrentCake();
 
     if (name == "btn_backpage" || name == "btn_nextpage") {
-        playSound(kButtonSound);
+        playButtonSound();
         turnPage(name == "btn_nextpage" ? 1 : -1);
     } else if (name == "btn_back") {
         backToShop();
@@ -129,43 +127,32 @@ void EmbryoChooseLayer::onButtonTapped(Node* button) {
 void EmbryoChooseLayer::makeByHand(const CakeDataInfo& cake) {
     constexpr float kFadeSeconds = 1;
     closing = true;
-    playSound(kButtonSound);
+    playButtonSound();
     replaceSceneWithFade(FactoryScene::createScene(cake.get_cakeID()), kFadeSeconds, kWhite);
 }
 
 void EmbryoChooseLayer::bakeForTickets(const CakeDataInfo& cake) {
-    if (ticketCount() < cake.get_numberOfPieces()) {
-        ZRAlertView::show(localized(kTooFewTicketsText), "", false, {});
-        return;
-    }
-    playSound(kButtonSound);
+    if (ticketCount() < cake.get_numberOfPieces()) return ZRAlertView::tell(kTooFewTicketsText);
+    playButtonSound();
     EmbryoTicketManager::getInstance()->updateTicketCount(-cake.get_numberOfPieces());
     dismiss(cake.get_cakeID());
 }
 
 void EmbryoChooseLayer::buy(const CakeDataInfo& cake) {
-    playSound(kButtonSound);
-    if (CurrencyManager::getInstance()->updateGold(-cake.get_embryo_price(), true)) {
-        dismiss(cake.get_cakeID());
-    } else {
-        ExchangePopup::show(cake.get_embryo_price(), {}, true);
-    }
+    playButtonSound();
+    if (ExchangePopup::payOrOffer(cake.get_embryo_price())) dismiss(cake.get_cakeID());
 }
 
 // The cake goes into stock in the frame in which it was paid for, so that the two are saved together.
 void EmbryoChooseLayer::dismiss(int cakeId) {
-    closing = true;
     CakeDataManager::getInstance()->changeCakeEmbryoNum(cakeId, 1);
-    playThen("out", [this, cakeId] {
-        fire(cakeChosenCallback, cakeId);
-        removeFromParent();
-    });
+    playOutAndRemove([this, cakeId] { fire(cakeChosenCallback, cakeId); });
 }
 
 void EmbryoChooseLayer::backToShop() {
     constexpr float kFadeSeconds = 0.5f;
     closing = true;
-    playSound(kButtonSound);
+    playButtonSound();
     showOnTop(LayerColor::create({255, 255, 255, 0}))->runAction(act::then(act::fadeIn(kFadeSeconds), [] {
         Director::getInstance()->replaceScene(MainRevodeScene::scene());
         CakeDataManager::getInstance()->clearUserRequirement();

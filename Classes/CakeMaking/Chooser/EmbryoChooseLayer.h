@@ -64,5 +64,4 @@ private:
     engine::ui::ReportingScrollView* scrollView = nullptr;
     EmbryoItem* selectedItem = nullptr;
     int runningSlides = 0;
-    bool closing = false;
 };

@@ -8,14 +8,18 @@ using namespace engine;
 
 bool EmbryoItem::init(int id) {
     cakeId = id;
-    cellNode = CSUtil::createNode("embryo_icon.csb");
+    initCell();
     if (!cellNode) return false;
 
-    addChild(cellNode);
     updateUI();
     setContentSize(getCellContentSize());
     setAnchorPoint({0.5f, 0});
     return true;
+}
+
+void EmbryoItem::initCell() {
+    cellNode = CSUtil::createNode("embryo_icon.csb");
+    addChild(cellNode);
 }
 
 void EmbryoItem::updateUI() {

@@ -16,6 +16,8 @@ public:
 private:
     using Node::init;
 
+    void initCell();
+
     engine::Node* cellNode = nullptr;
     int cakeId = 0;
 };

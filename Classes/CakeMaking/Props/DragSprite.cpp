@@ -25,29 +25,10 @@ void DragSprite::onEnter() {
     originalPosition = getPosition();
 }
 
-void DragSprite::setTouchEnable(bool enable) {
-    if (!touchListener) {
-        touchListener = TouchListener::create();
-        touchListener->setSwallowTouches(true);
-        touchListener->onTouchBegan = [this](Touch* touch) { return touchBegan(touch); };
-        touchListener->onTouchMoved = [this](Touch* touch) { touchMoved(touch); };
-        touchListener->onTouchEnded = [this](Touch* touch) { touchEnded(touch); };
-        touchListener->onTouchCancelled = [this](Touch* touch) { touchcancel(touch); };
-        addTouchListener(touchListener);
-    }
-    touchListener->setEnabled(enable);
-}
-
 bool DragSprite::touchBegan(Touch* touch) {
-    if (!getParent() || !getParent()->isVisibleInTree()) return false;
-    // An item that is caught on its way home is still on top, and must keep the z order that it had before.
-    if (savedZOrder == kNoZOrder) savedZOrder = getLocalZOrder();
+    if (!isWithinReach() || !isUnder(touch)) return false;
 
-    Rect box = getBoundingBox();
-    box.origin = getParent()->convertToWorldSpace(box.origin);
-    if (!box.contains(touch->getLocation())) return false;
-
-    setLocalZOrder(kTopZOrder);
+    raise();
     touch->stopPropagation();
     stopAllActions();
     if (delegate) delegate->onItemTouchBegin(this, touch->getLocation());
@@ -95,9 +76,4 @@ bool DragSprite::reachesTarget(Vec2 share) const {
 
 void DragSprite::snapToTarget() {
     if (getParent()) setPosition(getParent()->convertToNodeSpace(responsePoint));
-}
-
-void DragSprite::restoreZOrder() {
-    if (savedZOrder != kNoZOrder) setLocalZOrder(savedZOrder);
-    savedZOrder = kNoZOrder;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Classes/CakeMaking/Props/DragSpriteDelegate.h"
-#include "Engine/input/TouchListener.h"
-#include "Engine/render/Sprite.h"
+#include "Classes/CakeMaking/Props/TouchSprite.h"
 
 // A sprite that follows the finger, snaps onto a target that it comes near, and otherwise glides home when it is let
 // go. What follows an arrival is up to its delegate.
-class DragSprite : public engine::Sprite {
+class DragSprite : public TouchSprite {
 public:
     // Points a second.
     static constexpr float kGlideSpeed = 1920;
@@ -23,12 +22,10 @@ public:
     // Sends the item home; at gliding speed if the duration is 0.
     virtual void resetItemStatus(float duration);
 
-    // Switching it off ends a drag without any further report.
-    virtual void setTouchEnable(bool enable);
-    virtual bool touchBegan(engine::Touch* touch);
-    virtual void touchMoved(engine::Touch* touch);
-    virtual void touchEnded(engine::Touch* touch);
-    virtual void touchcancel(engine::Touch* touch) { touchEnded(touch); }
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchcancel(engine::Touch* touch) override { touchEnded(touch); }
 
     int getDragItemId() const { return dragItemId; }
     void setDragItemId(int id) { dragItemId = id; }
@@ -51,16 +48,12 @@ protected:
     virtual float getRestingScale() const { return 1; }
 
 private:
-    static constexpr int kNoZOrder = -1;
     static constexpr engine::Vec2 kOutOfReach{2147483648.f, 2147483648.f};
 
     bool reachesTarget(engine::Vec2 share) const;
     void snapToTarget();
-    void restoreZOrder();
 
     engine::Vec2 originalPosition;
-    int savedZOrder = kNoZOrder;
-    engine::TouchListener* touchListener = nullptr;
     int dragItemId = 0;
     engine::Vec2 triggerAnchorPosition = engine::kAnchorMiddle;
     engine::Vec2 responsePoint = kOutOfReach;

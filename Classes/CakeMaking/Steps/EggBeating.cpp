@@ -2,7 +2,6 @@
 #include "Classes/CakeMaking/Kitchen.h"
 #include "Classes/CakeMaking/Props/CakeMaterial.h"
 #include "Classes/CakeMaking/Steps/EggDivideLayer.h"
-#include "Classes/GameData/CurrencyManager.h"
 #include "Classes/Rewards/ExchangePopup.h"
 #include "Engine/action/Actions.h"
 #include "Engine/storage/Settings.h"
@@ -48,14 +47,13 @@ void EggDivideLayer::loadEggBeater() {
 bool EggDivideLayer::beaterCanUse(DragSprite* beater) {
     if (!beater->getChildByTag(kLockTag)) return true;
 
-    if (CurrencyManager::getInstance()->updateGold(-kBeaterPrice, true)) {
-        beater->removeChildByTag(kLockTag);
-        Settings::getInstance()->setBool(KEY_UNLOCK_BEATER, true);
-        return true;
+    if (!ExchangePopup::payOrOffer(kBeaterPrice, guarded(beater, [beater] { beater->setTouchEnable(true); }))) {
+        beater->setTouchEnable(false);
+        return false;
     }
-    beater->setTouchEnable(false);
-    ExchangePopup::show(kBeaterPrice, guarded(beater, [beater] { beater->setTouchEnable(true); }), true);
-    return false;
+    beater->removeChildByTag(kLockTag);
+    Settings::getInstance()->setBool(KEY_UNLOCK_BEATER, true);
+    return true;
 }
 
 void EggDivideLayer::onItemTouchBegin(DragSprite* beater, Vec2) {

@@ -95,8 +95,7 @@ void FlourSiftLayer::onItemTouchMove(DragSprite* item, Vec2) {
     pot->setFlourIncreasePercent(amount);
     sifterFlour->setPositionY(-amount / 2 * sifterFlour->getContentSize().height);
 
-    isSiftDone = siftCount >= kMovesToFullMound - 1;
-    if (isSiftDone)
+    if (isSiftDone())
         stopFlourFall();
     else
         pot->showStiveAnimation();
@@ -105,7 +104,7 @@ void FlourSiftLayer::onItemTouchMove(DragSprite* item, Vec2) {
 void FlourSiftLayer::onItemTouchEnd(DragSprite* item, Vec2) {
     if (item != sifter) return;
     stopFlourFall();
-    if (!isSiftDone) return;
+    if (!isSiftDone()) return;
 
     sifter->setTouchEnable(false);
     // The way out takes in the glide home that has just begun.
@@ -113,6 +112,8 @@ void FlourSiftLayer::onItemTouchEnd(DragSprite* item, Vec2) {
     const Vec2 away = sifter->getOriginalPosition() - Vec2(SCREEN_SIZE.width, 0);
     sifter->runAction(act::then(slowingDown(act::moveTo(kGlideSeconds, away)), [this] { completeStep(); }));
 }
+
+bool FlourSiftLayer::isSiftDone() const { return siftCount >= kMovesToFullMound - 1; }
 
 void FlourSiftLayer::startFlourFall() {
     for (const auto& [height, zOrder] : {std::pair{20.f, 3}, {10.f, 10}}) {

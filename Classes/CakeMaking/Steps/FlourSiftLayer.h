@@ -22,11 +22,11 @@ private:
     void removeSiftTip() { siftTip.remove(); }
     void startFlourFall();
     void stopFlourFall();
+    bool isSiftDone() const;
 
     DragSprite* sifter = nullptr;
     engine::Node* sifterFlour = nullptr;
     int siftCount = 0;
-    bool isSiftDone = false;
     // The emitters behind and in front of the mesh, while the sieve is held.
     std::vector<engine::Node*> flourParticles;
     Animation siftTip;

@@ -60,7 +60,7 @@ void MaterialChooseLayer::onItemTouchMove(DragSprite* item, Vec2 location) {
     const float near = shadowPlace(item->getDragItemId()).y;
     const float far = shelfPlace(item->getDragItemId()).y;
     if (far == near) return;
-    item->setScale(mix(1.f, kShelfScale, std::clamp((onScreen(location).y - near) / (far - near), 0.f, 1.f)));
+    item->setScale(mix(1.f, kShelfScale, std::clamp((location.y - near) / (far - near), 0.f, 1.f)));
 }
 
 void MaterialChooseLayer::onItemResponsed(DragSprite* item) {
@@ -70,11 +70,7 @@ void MaterialChooseLayer::onItemResponsed(DragSprite* item) {
     item->stopAllActions();
     materialLayer->removeChildByName(shadowName(item->getDragItemId()));
 
-    if (ParticleSystem* stars = ParticleSystem::create("particle/material_correct.plist")) {
-        stars->setAutoRemoveOnFinish(true);
-        stars->setPosition(item->getWorldPosition());
-        addChild(stars, kTopZOrder);
-    }
+    ParticleSystem::addBurst("particle/material_correct.plist", this, item->getWorldPosition(), kTopZOrder);
     kitchen::play("holylight");
 
     const Vec2 target = shadowPlace(item->getDragItemId());

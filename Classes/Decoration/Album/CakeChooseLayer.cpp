@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kButtonSound = "sounds/ui/button2.mp3";
 constexpr std::size_t kCardsPerPage = PageItem::kColumns * PageItem::kRows;
 constexpr float kAdPercent = 50;
 
@@ -51,7 +50,7 @@ void CakeChooseLayer::onEnter() {
     for (const char* arrow : {"btn_previous", "btn_next"})
         view(arrow)->runAction(act::forever(act::sequence({act::scaleTo(1, 1.3f), act::scaleTo(1, 1)})));
 
-    playSound(kButtonSound);
+    playButtonSound();
     play("in");
     BVAnalysis::getInstance()->sendEvent("collection_imp", "");
 }
@@ -64,11 +63,13 @@ void CakeChooseLayer::doLayout() {
     }
 
     pageView->removeAllPages();
-    for (const auto& cakeIds : pages) {
-        PageItem* page = PageItem::create(pageView->getContentSize(), cakeIds);
-        page->setDelegate(this);
-        pageView->addPage(page);
-    }
+    for (const auto& cakeIds : pages) pageView->addPage(createPage(cakeIds));
+}
+
+PageItem* CakeChooseLayer::createPage(const std::vector<int>& cakeIds) {
+    PageItem* page = PageItem::create(pageView->getContentSize(), cakeIds);
+    page->setDelegate(this);
+    return page;
 }
 
 void CakeChooseLayer::onPageViewTurned() {
@@ -78,9 +79,8 @@ void CakeChooseLayer::onPageViewTurned() {
 }
 
 void CakeChooseLayer::onButtonTapped(Node* button) {
-    if (closing) return;
     const std::string& name = button->getName();
-    playSound(kButtonSound);
+    playButtonSound();
     if (name == "btn_close") {
         close();
         BVAdsManager::getInstance()->showFullAdsWithProbability(kAdPercent);
@@ -97,7 +97,4 @@ void CakeChooseLayer::onPageItemClick(ui::Widget* card, int cakeId) {
     album->setDisimissCallback(guarded(this, [this] { setVisible(true); }));
 }
 
-void CakeChooseLayer::close() {
-    closing = true;
-    playThen("out", [this] { removeFromParent(); });
-}
+void CakeChooseLayer::close() { playOutAndRemove(); }

@@ -6,6 +6,7 @@
 namespace engine::ui {
 class PageView;
 }
+class PageItem;
 
 // The cake book: a card for each kind of cake, which opens that cake's photo album.
 class CakeChooseLayer : public StudioLayer, public PageItemDelegate {
@@ -23,9 +24,9 @@ private:
     void initRoleSpine();
     void createPageView();
     void doLayout();
+    PageItem* createPage(const std::vector<int>& cakeIds);
     void onPageViewTurned();
     void onButtonTapped(engine::Node* button) override;
 
     engine::ui::PageView* pageView = nullptr;
-    bool closing = false;
 };

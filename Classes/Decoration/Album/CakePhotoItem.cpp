@@ -4,7 +4,6 @@
 #include "Classes/Decoration/DecorateScene.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
-#include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Engine/layout/ActionTimeline.h"
@@ -16,18 +15,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAreYouSureText = 10700003;
 constexpr int kDeleteText = 10700015;
 constexpr int kSavedText = 10700016;
 constexpr int kMakeACakeText = 10700019;
 constexpr int kNotSavedText = 10700043;
 constexpr int kPhotoLostText = 10700044;
-
-void tell(int textId) { ZRAlertView::show(localized(textId), "", false, {}); }
-
-void ask(int textId, ZRAlertView::Callback onYes) {
-    ZRAlertView::show(localized(textId), localized(kAreYouSureText), true, std::move(onYes));
-}
 
 // The box around the node and all its descendants, in the world.
 Rect boxOfTree(const Node* node) {
@@ -79,7 +71,7 @@ void CakePhotoItem::showLight(bool on) {
 void CakePhotoItem::select() {
     showLight(true);
     if (dataItem) return timeline->play("btn_in");
-    ask(kMakeACakeText, [](bool) { ZarnicLoadingLayer::show(DecorateScene::createScene(0, true), 1); });
+    ZRAlertView::ask(kMakeACakeText, [] { ZarnicLoadingLayer::show(DecorateScene::createScene(0, true), 1); });
 }
 
 void CakePhotoItem::unselect() {
@@ -104,21 +96,21 @@ void CakePhotoItem::onButtonClick(Ref* sender, ui::Widget::TouchEventType type) 
 }
 
 void CakePhotoItem::askToDelete() {
-    const auto onYes = [this](bool) {
+    const auto onYes = [this] {
         if (!isRunning()) return;
         const bool deleted = UserCakeStorageManager::getInstance()->deleteStoredCakeInfo(dataItem->getDataId());
         if (deleted && delegate) delegate->onPhotoItemDeleted();
     };
-    ask(kDeleteText, guarded(this, onYes));
+    ZRAlertView::ask(kDeleteText, guarded(this, onYes));
 }
 
 void CakePhotoItem::save() {
-    const auto onSaved = [](bool saved) { tell(saved ? kSavedText : kNotSavedText); };
+    const auto onSaved = [](bool saved) { ZRAlertView::tell(saved ? kSavedText : kNotSavedText); };
     if (Image* canvas = loadCanvas()) BVSystemFunction().saveToAlbum(canvas, onSaved, "default");
 }
 
 Image* CakePhotoItem::loadCanvas() const {
     Image* canvas = Image::createWithFile(dataItem->getCanvasPath());
-    if (!canvas) tell(kPhotoLostText);
+    if (!canvas) ZRAlertView::tell(kPhotoLostText);
     return canvas;
 }

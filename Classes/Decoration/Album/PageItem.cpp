@@ -16,15 +16,18 @@ bool PageItem::init(Size size, const std::vector<int>& cakeIds) {
     if (!Layout::init()) return false;
     setClippingEnabled(true);
     setContentSize(size);
+    createCakes(cakeIds);
+    return true;
+}
 
-    const EvenGrid grid{size, kColumns, kRows};
+void PageItem::createCakes(const std::vector<int>& cakeIds) {
+    const EvenGrid grid{getContentSize(), kColumns, kRows};
     for (std::size_t index = 0; index < cakeIds.size(); ++index) {
         Widget* card = createCard(cakeIds[index]);
         if (!card) continue;
         card->setPosition(grid.middleOf(index, card->getContentSize()));
         addChild(card);
     }
-    return true;
 }
 
 ui::Widget* PageItem::createCard(int cakeId) {

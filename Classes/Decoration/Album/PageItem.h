@@ -19,6 +19,7 @@ public:
 private:
     using Layout::init;
 
+    void createCakes(const std::vector<int>& cakeIds);
     Widget* createCard(int cakeId);
     void onWidgetClick(engine::Ref* sender, TouchEventType type);
 

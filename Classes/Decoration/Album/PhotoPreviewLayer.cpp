@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kButtonSound = "sounds/ui/button2.mp3";
 const char* const kSharedKey = "sharePhoto";
 
 }  // namespace
@@ -78,7 +77,7 @@ void PhotoPreviewLayer::onButtonTapped(Node* widget) {
 }
 
 void PhotoPreviewLayer::save() {
-    playSound(kButtonSound);
+    playButtonSound();
     const auto onSaved = [](bool saved) {
         if (saved) BVSystemFunction().popAlertDialog("保存成功!", "");
     };
@@ -86,7 +85,7 @@ void PhotoPreviewLayer::save() {
 }
 
 void PhotoPreviewLayer::share() {
-    playSound(kButtonSound);
+    playButtonSound();
     BVSocialNetwork* network = BVSocialNetwork::getInstance();
     network->setOnSocialNeworkResult(std::bind_front(&onSocialNeworkResult, WeakRef(this)));
     network->shareWithImage(image);
@@ -106,10 +105,6 @@ void PhotoPreviewLayer::showSocialNeworkResultUI() {
 
 // The background keeps swallowing touches meanwhile, so that a second tap cannot reach the scene below.
 void PhotoPreviewLayer::closePreviewLayer() {
-    if (std::exchange(closing, true)) return;
-    playSound(kButtonSound);
-    playThen("out", [this] {
-        fire(closeCallback);
-        removeFromParent();
-    });
+    if (!closing) playButtonSound();
+    playOutAndRemove(closeCallback);
 }

@@ -30,5 +30,4 @@ private:
 
     engine::RefPtr<engine::Image> image;
     std::function<void()> closeCallback;
-    bool closing = false;
 };

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kButtonSound = "sounds/ui/button2.mp3";
 constexpr std::size_t kColumns = 3;
 constexpr std::size_t kRows = 2;
 static_assert(kColumns * kRows == UserCakeStorageManager::kPhotosPerCake);
@@ -36,7 +35,7 @@ bool UserCakeStorageLayer::init(int id) {
 void UserCakeStorageLayer::onEnter() {
     StudioLayer::onEnter();
     doLayout();
-    playSound(kButtonSound);
+    playButtonSound();
     play("in");
     UserCakeStorageManager::getInstance()->checkAllNewCakePhoto();
 }
@@ -68,12 +67,12 @@ void UserCakeStorageLayer::onPhotoItemClicked(CakePhotoItem* item) {
 
 void UserCakeStorageLayer::onButtonTapped(Node* button) {
     if (button->getName() != "btn_close") return;
-    playSound(kButtonSound);
+    playButtonSound();
     close();
 }
 
 void UserCakeStorageLayer::close() {
     addChild(Layer::createTouchBlocker(), kTopZOrder);
     fire(dismissCallback);
-    playThen("out", [this] { removeFromParent(); });
+    playOutAndRemove();
 }

@@ -29,6 +29,12 @@ std::string pathOf(const std::string& file) { return FileUtils::getInstance()->g
 std::string canvasFile(const std::string& id) { return id + "_canvas.png"; }
 std::string thumbnailFile(const std::string& id) { return id + "_thumbnail.png"; }
 
+bool storeCanvasImage(const Image& image, const std::string& id) { return image.saveToFile(pathOf(canvasFile(id))); }
+
+bool storeThumbnailImage(const Image& image, const std::string& id) {
+    return image.saveToFile(pathOf(thumbnailFile(id)));
+}
+
 void removePictures(const std::string& id) {
     FileUtils::removeFile(pathOf(canvasFile(id)));
     FileUtils::removeFile(pathOf(thumbnailFile(id)));
@@ -136,7 +142,7 @@ bool UserCakeStorageManager::storeCakeImage(int cakeId, const Image* canvas, con
                          {KEY_THUMBNAIL_FILE_PATH, thumbnailFile(id)},
                          {KEY_REFERENCE_CAKEID, cakeId}};
 
-    if (!canvas->saveToFile(pathOf(canvasFile(id))) || !thumbnail->saveToFile(pathOf(thumbnailFile(id))) ||
+    if (!storeCanvasImage(*canvas, id) || !storeThumbnailImage(*thumbnail, id) ||
         !synchroStoredInfo(std::move(index))) {
         removePictures(id);
         tellPlayer(kAlbumUnwritableText);

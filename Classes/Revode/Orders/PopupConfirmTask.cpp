@@ -24,7 +24,7 @@ bool PopupConfirmTask::init(NPCData* npc) {
     say(npc->getTask()->getCakeId());
     for (const char* name : {"btn_right", "btn_close"})
         view<ui::Widget>(name)->addClickEventListener([this](Ref* sender) { onBtnClicked(sender); });
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     play("in");
 
     const auto scale = static_cast<float>(kIconScale - kScaleLostPerIcon * countEntries());
@@ -62,7 +62,7 @@ void PopupConfirmTask::accept() {
 }
 
 void PopupConfirmTask::decline() {
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     dismiss();
     BVAdsManager::getInstance()->showFullAdsWithProbability(kAdPercent);
 }

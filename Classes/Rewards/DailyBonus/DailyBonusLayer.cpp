@@ -52,7 +52,7 @@ bool DailyBonusLayer::init() {
     view("already_icon")->setVisible(!due);
 
     play("in");
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     showOldMan();
     return true;
 }
@@ -82,7 +82,7 @@ void DailyBonusLayer::onButtonClicked(Ref* sender) {
     auto* button = static_cast<ui::Button*>(sender);
     button->setTouchEnabled(false);
     if (button->getName() == "btn_close") {
-        playSound("sounds/ui/button2.mp3");
+        playButtonSound();
         dismiss();
         BVAdsManager::getInstance()->showFullAdsWithProbability(kAdPercent);
     } else if (button->getName() == "btn_get") {

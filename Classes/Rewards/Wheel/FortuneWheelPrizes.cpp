@@ -85,7 +85,7 @@ void FortuneWheel::showGainRewardPopup(int index) {
 }
 
 void FortuneWheel::collectPrize() {
-    playSound("sounds/ui/button2.mp3");
+    playButtonSound();
     payPrize();
     std::exchange(prizePopup, nullptr)->close([this] { finishTurn(); });
 }

@@ -143,7 +143,7 @@ TEST(Chooser, BuyingShortOfCoinsOffersTheExchangeAndThenPaysOnce) {
     game.press("btn_buy");
     EXPECT_EQ(game.coins(), price - 1);
     game.press("ExchangePopup/btn_ok");
-    game.press("PopupMessage/btn_ok");
+    EXPECT_FALSE(find("PopupMessage")) << "the coins are no longer short";
     const long long coins = game.coins();
 
     for (const char* button : {"btn_buy", "btn_buy", "btn_bake_ticket", "btn_bake", "btn_back"}) game.tap(button);
@@ -154,6 +154,26 @@ TEST(Chooser, BuyingShortOfCoinsOffersTheExchangeAndThenPaysOnce) {
     EXPECT_EQ(cakes()->getCakeEmbryoNum(kBirthdayCake), 1);
     EXPECT_EQ(game.chosen, std::vector{kBirthdayCake});
     EXPECT_EQ(game.scene()->getChildrenCount(), 0u);
+}
+
+TEST(Chooser, APlayerWithNoDiamondsEitherIsToldOnceForEachTry) {
+    Chooser game({.coins = 1, .diamonds = 0});
+    game.showAndSettle();
+    for (int tries = 0; tries < 2; ++tries) {
+        game.press("btn_buy");
+        EXPECT_EQ(drive::findAll("PopupMessage").size(), 1u);
+        game.press("PopupMessage/btn_ok");
+    }
+    EXPECT_EQ(game.coins(), 1);
+}
+
+TEST(Chooser, OpensWithNoResearchedCakeAndSellsNone) {
+    Chooser game({.coins = 500});
+    cakes()->getCakelInfo(kBirthdayCake)->set_unlockDay(1);
+    ASSERT_TRUE(cakes()->getResearchedCakes().empty());
+    game.showAndSettle();
+    EXPECT_NE(game.centredCake(), 0);
+    EXPECT_FALSE(find("btn_buy") || find("btn_bake") || find("btn_bake_ticket"));
 }
 
 TEST(Chooser, MakingKeepsTheOrderAndGoingBackGivesItUp) {

@@ -79,7 +79,7 @@ TEST_F(CakeViewTest, WhatIsMissingIsSkipped) {
     const Vec2 middle = cake->getCakeMaskAreaInWorldSpace().middle();
 
     cake->changeControlBone({"ganache_1", "no_bone_1", "border_1"}, {"none.png", kIcingImage, kIcingImage});
-    EXPECT_THAT(cake->getCurrentControlBoneNames(), ElementsAre("ganache_1"));
+    EXPECT_THAT(cake->getCurrentControlBoneNames(), ElementsAre("ganache_1", "border_1"));
     cake->changeControlBone({"ganache_1"}, {"none.png"});
     cake->drawAtPosition(middle);
     cake->changeCakeDecoration("no_bone_1", kIcingImage);

@@ -3,6 +3,7 @@
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/skeleton/Bone.h"
 #include "Tests/Support/Decorating.h"
+#include "Tests/Support/OwnAssets.h"
 
 using namespace engine;
 using drive::find;
@@ -52,6 +53,47 @@ TEST(DecorateScene, TheToolLetsThePlayerOnOnlyWhenMostOfTheCakeIsCovered) {
     game.bot.next();
     EXPECT_FALSE(find("DragSprite"));
     EXPECT_TRUE(find("DecorateItemView"));
+}
+
+TEST(DecorateScene, APaintAddsUpOverSeveralShortDragsUntilAnotherIsTaken) {
+    Decorating game(D::kHeart);
+    const Rect cake = D::cake().getCakeMaskAreaInWorldSpace();
+    // The brush paints at its top left, and one row is a fifth of the cake.
+    constexpr float kFingerFromTip = 66;
+    const auto paintRow = [&](int item, float share) {
+        ASSERT_TRUE(game.bot.obtain(item));
+        game.bot.pickUp(item);
+        const float y = cake.minY() + cake.size.height * share - kFingerFromTip;
+        game.glide(0, {game.getFinger(0).x, y}, 1);
+        game.glide(0, {cake.minX() + kFingerFromTip, y}, 30);
+        game.up(0);
+    };
+    paintRow(D::kGanache, 0.25f);
+    paintRow(D::kGanache + 1, 0.5f);
+    paintRow(D::kGanache, 0.75f);
+    EXPECT_THAT(D::cake().getCakeDecorations(), IsEmpty());
+    paintRow(D::kGanache, 0.5f);
+    paintRow(D::kGanache, 0.25f);
+    EXPECT_THAT(D::cake().getCakeDecorations(), ElementsAre(D::kGanache));
+}
+
+TEST(DecorateScene, AScriptThatNamesMissingBonesAndPicturesCanStillBePlayed) {
+    Game game;
+    const OwnAssets assets;
+    assets.table("decorateConfig_10100",
+                 "step,actionName,boneName,type,toolSource,toolAnchorPoint,showPanel,showPrevious,showNext\n"
+                 "1,smear,\"coat_1,no_bone_1,no_digit\",birthday_coat,content/decorate/tool/spatula.png,,0,0,0\n"
+                 "2,smear,icing_1,no_folder,content/decorate/tool/spatula.png,,0,0,1\n"
+                 "3,drag,,birthday_candle,,,1,1,0");
+    assets.putFirst();
+    game.open(DecorateScene::createScene(D::kBirthday, false));
+
+    drive::Decorator bot(game);
+    bot.next();
+    EXPECT_THAT(D::cake().getCurrentControlBoneNames(), IsEmpty());
+    game.drag(middleOf(find("DragSprite")), middleOf(&D::cake()));
+    game.tapWhenStill("btn_next");
+    game.wait("btn_affirm");
 }
 
 TEST(DecorateScene, TheDollIsCutAndDressedPlainlyForNothing) {

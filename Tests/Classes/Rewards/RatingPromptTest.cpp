@@ -3,6 +3,7 @@
 #include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Rewards/RatingGuideLayer.h"
 #include "Engine/core/Clock.h"
+#include "Engine/scene/Director.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -38,8 +39,13 @@ TEST(RatingPrompt, AsksFromTheSecondDayUntilItIsClosedForARunOrAnsweredForGood) 
     inOwnProcess([&] {
         Game game({}, options);
         ASSERT_TRUE(enterShop(game));
-        game.tap("btn_double");
-        game.tap("btn_double");
+        // Twice within one frame, before the first answer can close the prompt.
+        EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+        const Vec2 button = drive::middleOf(drive::find("btn_double"));
+        for (int taps = 0; taps < 2; ++taps) {
+            input->touchBegan(0, button);
+            input->touchEnded(0, button);
+        }
         game.waitGone("RatingGuideLayer");
         EXPECT_EQ(game.host().takeDialogs().size(), 2u);
         EXPECT_EQ(game.diamonds(), 20);
