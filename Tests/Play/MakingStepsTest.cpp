@@ -152,14 +152,14 @@ TEST(MakingSteps, ABrokenListOfStepsLeadsBackToTheShop) {
 }
 
 TEST(MaterialChoosing, AnIngredientThatIsNotNeededGoesBackToTheShelf) {
-    Game game;
+    Game game({}, {.width = 2048, .height = 1536});
     openStep(game, "MaterialChooseLayer");
     Node* chocolate = findImage("40106.png");
     const Vec2 shelf = chocolate->getPosition();
 
     game.down(0, shelf);
     game.glide(0, middleOf(find("ShadowNamePrefix_40102")));
-    EXPECT_GT(chocolate->getScale(), 0.9f);
+    EXPECT_GT(chocolate->getScale(), 0.98f);
     game.up(0);
     game.seconds(1);
     EXPECT_EQ(chocolate->getPosition(), shelf);
