@@ -2,12 +2,15 @@
 
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/LocalizedText.h"
+#include "Engine/scene/Director.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
 
 ZRAlertView* ZRAlertView::show(const std::string& message, const std::string& title, bool twoButtons,
                                Callback callback) {
+    // A finger that already rests on a button beneath must not act while the question is open.
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
     return showOnTop(create(message, title, twoButtons, std::move(callback)));
 }
 

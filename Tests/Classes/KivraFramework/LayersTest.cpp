@@ -111,6 +111,16 @@ TEST(ZRAlertView, AnswersOnceAndOnlyForOk) {
     }
 }
 
+TEST(ZRAlertView, TakesAwayAFingerThatRestsBeneathIt) {
+    Game game;
+    int taps = 0;
+    addFloor(game, taps);
+    game.down(0, {100, 100});
+    ZRAlertView::show("Leave?", "", true, {});
+    game.up(0);
+    EXPECT_EQ(taps, 0);
+}
+
 TEST(ZarnicLoadingLayer, CarriesItselfOverToTheNextSceneAndLetsNoTouchThrough) {
     Game game;
     int taps = 0;
