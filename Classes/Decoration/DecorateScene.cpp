@@ -132,6 +132,7 @@ void DecorateScene::loadNextStep() {
 
     const DecorateStepInfo& step = currentStep();
     showTaskTip();
+    startNextMoveHints();
     setControlBtnsEnable(false);
     switchPanel(step.get_showPanel());
     switchStepButton(previousButton, step.get_showPrevious(), [this] { preAnimationCallback(); });

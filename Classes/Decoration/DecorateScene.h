@@ -21,6 +21,7 @@ class Scene;
 class CakeView;
 class CandyNode;
 class DecorateItemView;
+class GestureHand;
 
 class DecorateScene : public StudioLayer,
                       public DragScrollViewDelegate,
@@ -124,9 +125,20 @@ private:
     bool refreshTaskTick();
     void showDecorationTip(const engine::Node* node);
     void removeDecorationTip();
+    void removeTaskTip();
+
+    // The next move, for a player who hesitates.
+    void startNextMoveHints();
+    void stopNextMoveHints();
+    void watchForIdling(float seconds);
+    void showNextMove();
+    engine::Rect getPaintArea(const std::string& paintImage) const;
+    const DecorateItemView* suggestItem() const;
+    void showHowToUse(const DecorateItemView* cell);
 
     // The finish.
     void finish();
+    void clearTable();
     void storePhoto();
     void serve();
     void showDeocrateCompleteAnimation(Callback callback);
@@ -164,4 +176,6 @@ private:
     engine::Node* taskTipNode = nullptr;
     engine::ActionTimeline* taskTipTimeline = nullptr;
     engine::Sprite* decorationTipHand = nullptr;
+    GestureHand* nextMoveHand = nullptr;
+    float secondsToNextMove = 0;
 };

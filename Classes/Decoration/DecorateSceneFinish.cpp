@@ -29,6 +29,9 @@ constexpr const char* kFirstDecorateKey = "isFirstDecorate";
 constexpr int kBelowPreviewZOrder = 100;
 constexpr int kBoxFloorZOrder = 100;
 
+constexpr float kClearSeconds = 0.3f;
+constexpr Vec2 kOutOfSight{0, 320};
+
 constexpr Size kPictureMargin{50, 50};
 constexpr Size kThumbnailSize{180, 180};
 constexpr Size kPhotoSize{960, 640};
@@ -61,18 +64,27 @@ void DecorateScene::finish() {
     Director::getInstance()->getEventDispatcher()->endAllTouches();
     const bool isOrdered = CakeDataManager::getInstance()->getCurrentUserRequirement();
     addChild(Layer::createTouchBlocker(), isOrdered ? kTopZOrder : kBelowPreviewZOrder);
-    cakeView->removeControlAreaTip();
-    removeDecorationTip();
 
     cakeView->syncCakeCandyAndSmearItemData();
-    playThen("ui_out", {});
-    switchStepButton(previousButton, false, {});
+    clearTable();
     storePhoto();
 
     if (isOrdered) return showDeocrateCompleteAnimation([this] { serve(); });
     Settings* settings = Settings::getInstance();
     if (settings->getBool(kFirstDecorateKey, true)) settings->setBool(kFirstDecorateKey, false);
     captureCakeImage(returnToShop);
+}
+
+// Leaves the cake alone on the screen. Anything else would lie across its box, or its photo.
+void DecorateScene::clearTable() {
+    cakeView->removeControlAreaTip();
+    removeDecorationTip();
+    stopNextMoveHints();
+    removeTaskTip();
+    playThen("ui_out", {});
+    switchStepButton(previousButton, false, {});
+    for (Node* overhead : {currencyUi, getChildByName("FreeCoinUILayer")})
+        if (overhead) overhead->runAction(act::eased(act::moveBy(kClearSeconds, kOutOfSight), ease::backIn));
 }
 
 void DecorateScene::storePhoto() {
@@ -136,7 +148,5 @@ void DecorateScene::captureCakeImage(Callback callback) {
     cakeView->setPositionX(cakeX);
 
     if (!photo) return callback();
-    // It would lie across the preview.
-    if (currencyUi) currencyUi->setVisible(false);
     PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), std::move(callback));
 }

@@ -41,12 +41,17 @@ void DecorateScene::showTaskTip() {
     } else if (wanted) {
         createTaskTip();
         if (taskTipNode) bringInTaskTip(wanted->get_decorateIcon());
-    } else if (taskTipNode) {
-        taskTipTimeline->playThen("out", [this] {
-            taskTipTimeline = nullptr;
-            std::exchange(taskTipNode, nullptr)->removeFromParent();
-        });
+    } else {
+        removeTaskTip();
     }
+}
+
+void DecorateScene::removeTaskTip() {
+    if (!taskTipNode) return;
+    taskTipTimeline->playThen("out", [this] {
+        taskTipTimeline = nullptr;
+        std::exchange(taskTipNode, nullptr)->removeFromParent();
+    });
 }
 
 void DecorateScene::createTaskTip() {

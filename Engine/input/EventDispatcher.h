@@ -30,6 +30,7 @@ public:
     void cancelAllTouches();
     // Lifts every finger where it is.
     void endAllTouches();
+    bool isAnyFingerDown() const { return !fingers.empty(); }
 
     // While this is off, a finger that lands beside another is ignored.
     void setMultipleTouchEnabled(bool enabled) { multipleTouch = enabled; }

@@ -136,3 +136,41 @@ TEST(Decorating, TheBotCanGetAnOrderWrongAndLeavesOutWhatItCannotAfford) {
     EXPECT_THAT(game.bot.getMissed(), testing::ElementsAre(Decorating::kBorder + 1));
     game.bot.finish();
 }
+
+// A child who cannot read, and does only what the hand does.
+TEST(Decorating, CopyingTheHandFillsTheOrderAndFinishesTheCake) {
+    const std::pair<int, std::vector<int>> orders[] = {
+        {Decorating::kBirthday, {}},
+        {Decorating::kCupcakes, {}},
+        {Decorating::kDoll, {}},
+        {10500, {}},
+        {10600, {}},
+        // The last of a panel's items is out of sight at first.
+        {Decorating::kHeart, {Decorating::kGanache + 4, Decorating::kFlower + 1, Decorating::kFlower + 4}},
+    };
+    for (const auto& [cakeId, extras] : orders)
+        inOwnProcess([&] {
+            SCOPED_TRACE(cakeId);
+            constexpr int kMostGestures = 40;
+            Decorating game(cakeId, extras);
+            const auto isFinished = [&] {
+                return !UserCakeStorageManager::getInstance()->getDatasByReferenceCakeId(cakeId).empty();
+            };
+            for (int gestures = 0; !isFinished(); ++gestures) {
+                ASSERT_LT(gestures, kMostGestures);
+                std::vector<Vec2> path;
+                for (const Node* hand = game.wait("GestureHand"); hand->isVisible(); game.frames())
+                    path.push_back(hand->getWorldPosition());
+                game.down(0, path.front());
+                for (const Vec2 point : path)
+                    if (point != game.getFinger(0)) game.move(0, point);
+                game.up(0);
+            }
+
+            const std::vector<int> onCake = Decorating::cake().getCakeDecorations();
+            EXPECT_THAT(onCake, testing::IsSupersetOf(extras));
+            EXPECT_GE(onCake.size(), 4u) << "something from every panel";
+            game.seconds(1);
+            EXPECT_FALSE(find("GestureHand") || find("wish"));
+        });
+}

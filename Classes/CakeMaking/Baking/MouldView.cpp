@@ -43,7 +43,12 @@ void MouldView::beginBakeAnimation() {
     animation.timeline->playThen("normal", [this] { animation.timeline->play("standby", true); });
 }
 
+void MouldView::pauseBakeAnimation() {
+    if (!burning) animation.timeline->pause();
+}
+
 void MouldView::enterBurntStatus() {
+    if (std::exchange(burning, true)) return;
     // A cake that burns while it is still rising must not go on to "standby".
     animation.timeline->clearLastFrameCallFunc();
     animation.timeline->play("burnt");

@@ -16,8 +16,10 @@ public:
     void setCakeMouldIndex(int index);
 
     void beginBakeAnimation();
-    void pauseBakeAnimation() { animation.timeline->pause(); }
+    // A cake that has begun to burn goes on until it is black.
+    void pauseBakeAnimation();
     void resumeBakeAnimation() { animation.timeline->resume(); }
+    // Only the first call counts, so that the cake has time to darken.
     void enterBurntStatus();
 
 private:
@@ -26,4 +28,5 @@ private:
     Animation animation;
     int mouldType = 0;
     int cakeId = 0;
+    bool burning = false;
 };

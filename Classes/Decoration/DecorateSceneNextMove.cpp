@@ -1,0 +1,154 @@
+// While no finger is at work, a hand shows the move that leads on.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "Classes/CakeMaking/Props/DragSprite.h"
+#include "Classes/Decoration/CakeView.h"
+#include "Classes/Decoration/DecorateItemView.h"
+#include "Classes/Decoration/DecorateScene.h"
+#include "Classes/Decoration/GestureHand.h"
+#include "Classes/GameData/CakeDataManager.h"
+#include "Classes/GameData/CurrencyManager.h"
+#include "Classes/Rewards/ForceGuidanceLayer.h"
+#include "Engine/input/EventDispatcher.h"
+#include "Engine/render/TextureCache.h"
+#include "Engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kWatchKey = "watchForIdling";
+// A panel needs this long to come in and settle.
+constexpr float kPauseForPanel = 1.8f;
+constexpr float kPauseForTool = 0.4f;
+constexpr float kPauseAfterTouch = 3;
+constexpr float kPauseBetweenGestures = 0.8f;
+
+constexpr int kPaintStrokes = 7;
+// From the middle of a brush, where the finger holds it.
+constexpr Vec2 kBrushTip{-66, 66};
+constexpr float kShakerHeight = 90;
+constexpr float kSwipeReach = 130;
+
+Vec2 middleOf(const Node* node) { return node->getWorldBoundingBox().middle(); }
+
+Vec2 pointIn(const Rect& box, float across, float up) {
+    return box.origin + Vec2(box.size.width * across, box.size.height * up);
+}
+
+// From `start`, the way that takes the tip to and fro down the area.
+std::vector<Vec2> scribble(Vec2 start, const Rect& area, Vec2 tip) {
+    std::vector<Vec2> path{start};
+    for (int turn = 0; turn <= kPaintStrokes; ++turn)
+        path.push_back(pointIn(area, turn % 2 == 0 ? 0.95f : 0.05f, 0.95f - 0.9f * turn / kPaintStrokes) - tip);
+    return path;
+}
+
+bool isOwned(int item) { return DecorateDataManager::getInstance()->getCurrentDecorateItemCount(item) > 0; }
+
+// The hand never urges the player to spend diamonds, or to watch a video, on what nobody has ordered.
+bool isWithinReach(int item, bool isOrdered) {
+    const DecorateInfo* info = DecorateDataManager::getInstance()->getDecorateInfo(item);
+    const CurrencyManager* purse = CurrencyManager::getInstance();
+    return isOwned(item) ||
+           (info->get_gold() <= purse->getGold() && info->get_diamond() <= (isOrdered ? purse->getDiamond() : 0));
+}
+
+}  // namespace
+
+void DecorateScene::startNextMoveHints() {
+    if (!nextMoveHand) {
+        nextMoveHand = GestureHand::create();
+        addChild(nextMoveHand, kTopZOrder);
+        schedule([this](float seconds) { watchForIdling(seconds); }, 0, kWatchKey);
+    }
+    nextMoveHand->hide();
+    secondsToNextMove = currentStep().get_showPanel() ? kPauseForPanel : kPauseForTool;
+}
+
+void DecorateScene::stopNextMoveHints() {
+    unschedule(kWatchKey);
+    removeChild(std::exchange(nextMoveHand, nullptr));
+}
+
+void DecorateScene::watchForIdling(float seconds) {
+    const bool isExplaining =
+        std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
+    if (isExplaining) {
+        secondsToNextMove = kPauseForTool;
+    } else if (Director::getInstance()->getEventDispatcher()->isAnyFingerDown()) {
+        nextMoveHand->hide();
+        secondsToNextMove = kPauseAfterTouch;
+    } else if (!nextMoveHand->isVisible() && (secondsToNextMove -= seconds) <= 0) {
+        secondsToNextMove = kPauseBetweenGestures;
+        // Added again, to be in front of a tool that has come since.
+        addChild(nextMoveHand, kTopZOrder);
+        showNextMove();
+    }
+}
+
+void DecorateScene::showNextMove() {
+    if (toolSprite && !nextButton.shown) {
+        const Rect tool = toolSprite->getWorldBoundingBox();
+        const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", cakeId, currentStep().get_type()));
+        nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()));
+    } else if (const DecorateItemView* cell = suggestItem()) {
+        showHowToUse(cell);
+    } else if (nextButton.shown) {
+        nextMoveHand->showTap(middleOf(nextButton.node->findByName("btn_next")));
+    } else if (panelShown && view("btn_affirm")->isVisible()) {
+        nextMoveHand->showTap(middleOf(view("btn_affirm")));
+    }
+}
+
+// Where that paint would lie. A step that paints nothing works on the whole cake.
+Rect DecorateScene::getPaintArea(const std::string& paintImage) const {
+    const std::vector<std::string> bones = currentStep().get_boneNames();
+    const bool paints = currentStep().get_actionType() == StepType::SMEAR && !bones.empty();
+    const Texture2D* paint = paints ? TextureCache::getInstance()->addImage(paintImage) : nullptr;
+    if (!paint) return cakeView->getCakeMaskAreaInWorldSpace();
+    return {cakeView->getBoneWorldPosition(bones.front()) - paint->getContentSize().middle(), paint->getContentSize()};
+}
+
+// What has been ordered and is still missing. Failing that, any item, until one of the panel's is on the cake.
+const DecorateItemView* DecorateScene::suggestItem() const {
+    if (!panelShown) return nullptr;
+    const TaskResult* order = CakeDataManager::getInstance()->getCurrentUserRequirement();
+    const std::vector<int> onCake = cakeView->getCakeDecorations();
+    const DecorateItemView* any = nullptr;
+    bool isAnyUsed = false;
+    for (const DecorateItemView* cell : itemViews) {
+        const int item = cell->getTag();
+        const bool isOrdered = order && std::ranges::count(order->decorations, item) > 0;
+        if (std::ranges::count(onCake, item) > 0) {
+            isAnyUsed = true;
+        } else if (isWithinReach(item, isOrdered)) {
+            if (isOrdered) return cell;
+            if (!any || (isOwned(item) && !isOwned(any->getTag()))) any = cell;
+        }
+    }
+    return isAnyUsed ? nullptr : any;
+}
+
+void DecorateScene::showHowToUse(const DecorateItemView* cell) {
+    const Rect list = itemScrollView->getWorldBoundingBox();
+    const Vec2 start = middleOf(cell);
+    if (!list.contains(start)) {
+        const Vec2 reach(0, start.y < list.minY() ? kSwipeReach : -kSwipeReach);
+        return nextMoveHand->showDrag({list.middle() - reach, list.middle() + reach});
+    }
+    if (!isOwned(cell->getTag())) return nextMoveHand->showTap(start);
+
+    if (currentStep().get_actionType() == StepType::SMEAR) {
+        nextMoveHand->showDrag(scribble(start, getPaintArea(itemImage(std::to_string(cell->getTag()))), kBrushTip));
+    } else if (currentStep().get_type() == kCandyType) {
+        const Rect area = cakeView->getCandyAreaInWorldSpace();
+        const Vec2 right = pointIn(area, 0.75f, 1) + Vec2(0, kShakerHeight);
+        const Vec2 left = pointIn(area, 0.25f, 1) + Vec2(0, kShakerHeight);
+        nextMoveHand->showDrag({start, right, left, right, left});
+    } else {
+        nextMoveHand->showDrag({start, pointIn(cakeView->getCakeMaskAreaInWorldSpace(), 0.5f, 0.7f)});
+    }
+}

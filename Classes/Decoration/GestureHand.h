@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/action/Action.h"
+#include "Engine/render/Sprite.h"
+
+// A hand that acts out one gesture for a player who cannot read, and is hidden otherwise. Its parent must stand at the
+// screen's origin.
+class GestureHand : public engine::Sprite {
+public:
+    static GestureHand* create() { return engine::make<GestureHand>(); }
+    bool init() override;
+
+    void showTap(engine::Vec2 point);
+    void showDrag(const std::vector<engine::Vec2>& path);
+    void hide();
+
+private:
+    void perform(engine::Vec2 start, engine::TimedAction* gesture);
+};
