@@ -76,9 +76,9 @@ void DecorateScene::stopNextMoveHints() {
 void DecorateScene::watchForIdling(float seconds) {
     const bool isExplaining =
         std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
-    if (isExplaining) {
-        secondsToNextMove = kPauseForTool;
-    } else if (Director::getInstance()->getEventDispatcher()->isAnyFingerDown()) {
+    if (isExplaining) return;
+
+    if (Director::getInstance()->getEventDispatcher()->isAnyFingerDown()) {
         nextMoveHand->hide();
         secondsToNextMove = kPauseAfterTouch;
     } else if (!nextMoveHand->isVisible() && (secondsToNextMove -= seconds) <= 0) {
@@ -93,7 +93,7 @@ void DecorateScene::showNextMove() {
     if (toolSprite && !nextButton.shown) {
         const Rect tool = toolSprite->getWorldBoundingBox();
         const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", cakeId, currentStep().get_type()));
-        nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()));
+        nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()), currentStep().get_toolSource());
     } else if (const DecorateItemView* cell = suggestItem()) {
         showHowToUse(cell);
     } else if (nextButton.shown) {
@@ -141,14 +141,16 @@ void DecorateScene::showHowToUse(const DecorateItemView* cell) {
     }
     if (!isOwned(cell->getTag())) return nextMoveHand->showTap(start);
 
+    const std::string item = std::to_string(cell->getTag());
+    const std::string icon = DecorateDataManager::getInstance()->getDecorateItemIcon(cell->getTag());
     if (currentStep().get_actionType() == StepType::SMEAR) {
-        nextMoveHand->showDrag(scribble(start, getPaintArea(itemImage(std::to_string(cell->getTag()))), kBrushTip));
+        nextMoveHand->showDrag(scribble(start, getPaintArea(itemImage(item)), kBrushTip), itemImage("tool/" + item));
     } else if (currentStep().get_type() == kCandyType) {
         const Rect area = cakeView->getCandyAreaInWorldSpace();
         const Vec2 right = pointIn(area, 0.75f, 1) + Vec2(0, kShakerHeight);
         const Vec2 left = pointIn(area, 0.25f, 1) + Vec2(0, kShakerHeight);
-        nextMoveHand->showDrag({start, right, left, right, left});
+        nextMoveHand->showDrag({start, right, left, right, left}, icon);
     } else {
-        nextMoveHand->showDrag({start, pointIn(cakeView->getCakeMaskAreaInWorldSpace(), 0.5f, 0.7f)});
+        nextMoveHand->showDrag({start, pointIn(cakeView->getCakeMaskAreaInWorldSpace(), 0.5f, 0.7f)}, icon);
     }
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kFingertip{0.07f, 0.93f};
 constexpr float kLiftedScale = 1.1f;
 constexpr float kPressedScale = 0.88f;
+constexpr int kLoadOpacity = 165;
 constexpr float kPressSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kPointsASecond = 640;
@@ -25,13 +26,14 @@ bool GestureHand::init() {
     if (!Sprite::init()) return false;
     setTexture("ui_public/public/guide/hand.png");
     setAnchorPoint(kFingertip);
+    setCascadeEnabled(true);
     hide();
     return true;
 }
 
 void GestureHand::showTap(Vec2 point) { perform(point, act::repeat(act::sequence({press(), lift()}), 3)); }
 
-void GestureHand::showDrag(const std::vector<Vec2>& path) {
+void GestureHand::showDrag(const std::vector<Vec2>& path, const std::string& image) {
     std::vector<TimedAction*> moves{press()};
     for (std::size_t i = 1; i < path.size(); ++i) {
         const float seconds = std::max(path[i].distance(path[i - 1]) / kPointsASecond, kShortestMoveSeconds);
@@ -39,6 +41,13 @@ void GestureHand::showDrag(const std::vector<Vec2>& path) {
     }
     moves.push_back(lift());
     perform(path.front(), act::sequence(moves));
+
+    if (Sprite* load = image.empty() ? nullptr : Sprite::create(image)) {
+        load->setPosition(getContentSize().width * kFingertip.x, getContentSize().height * kFingertip.y);
+        load->setScale(1 / kPressedScale);
+        load->setOpacity(kLoadOpacity);
+        addChild(load, -1);
+    }
 }
 
 void GestureHand::hide() {
@@ -48,6 +57,7 @@ void GestureHand::hide() {
 
 void GestureHand::perform(Vec2 start, TimedAction* gesture) {
     stopAllActions();
+    removeAllChildren();
     setPosition(start);
     setScale(kLiftedScale);
     setOpacity(0);

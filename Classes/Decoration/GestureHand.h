@@ -13,7 +13,8 @@ public:
     bool init() override;
 
     void showTap(engine::Vec2 point);
-    void showDrag(const std::vector<engine::Vec2>& path);
+    // It carries a faint copy of that picture, if one is named.
+    void showDrag(const std::vector<engine::Vec2>& path, const std::string& image = {});
     void hide();
 
 private:
