@@ -93,7 +93,8 @@ void DecorateScene::showNextMove() {
     if (toolSprite && !nextButton.shown) {
         const Rect tool = toolSprite->getWorldBoundingBox();
         const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", cakeId, currentStep().get_type()));
-        nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()), currentStep().get_toolSource());
+        nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()),
+                               currentStep().get_toolSource());
     } else if (const DecorateItemView* cell = suggestItem()) {
         showHowToUse(cell);
     } else if (nextButton.shown) {
