@@ -98,12 +98,14 @@ bool Application::launch() {
 
 void Application::step(float dt, bool drawScreen) {
     Director::getInstance()->update(dt);
-    if (drawScreen) {
-        GLView::getInstance()->render(drawScene);
-        GLView::getInstance()->present();
-    }
+    if (drawScreen) drawFrame();
     drainAutoreleasePool();
     Settings::getInstance()->commit();
+}
+
+void Application::drawFrame() {
+    GLView::getInstance()->render(drawScene);
+    GLView::getInstance()->present();
 }
 
 Image* Application::captureScreen() {

@@ -41,7 +41,8 @@ public:
     // One frame, from the work that was posted to the settings commit, but without the window's input. Render
     // textures work whether or not the screen is drawn.
     void step(float dt, bool drawScreen);
-    // Draws the screen as things stand, without moving time, and gives its pixels.
+    // Each draws the screen as things stand, without moving time: to show it, or to give its pixels.
+    void drawFrame();
     Image* captureScreen();
     // Takes down the scene, saves, and closes the sound device and the view.
     void shutDown();

@@ -64,14 +64,20 @@ Size Driver::getScreenSize() {
     return Director::getInstance()->getVisibleSize();
 }
 
+void Driver::frame(const std::function<void()>& giveInput) {
+    launch();
+    const auto start = std::chrono::steady_clock::now();
+    giveInput();
+    Clock::advance(kFrameSeconds);
+    javaHost->settle();
+    Application::getInstance()->step(kFrameSeconds, drawing);
+    frameTime = std::chrono::steady_clock::now() - start;
+    if (frameWatcher) frameWatcher();
+}
+
 void Driver::frames(int count) {
     launch();
-    for (int i = 0; i < count; ++i) {
-        Clock::advance(kFrameSeconds);
-        javaHost->settle();
-        Application::getInstance()->step(kFrameSeconds, drawing);
-        if (frameWatcher) frameWatcher();
-    }
+    for (int i = 0; i < count; ++i) frame([] {});
 }
 
 void Driver::seconds(float time) { frames(std::lround(time * kFramesPerSecond)); }
@@ -119,20 +125,19 @@ Vec2 Driver::getFinger(int finger) const {
 void Driver::down(int finger, Vec2 point) {
     if (isDown(finger)) throw Failure("finger " + std::to_string(finger) + " is already down");
     fingers[finger] = point;
-    input().touchBegan(finger, point);
-    frames();
+    frame([&] { input().touchBegan(finger, point); });
 }
 
 void Driver::move(int finger, Vec2 point) {
-    if (getFinger(finger) != point) input().touchMoved(finger, point);
+    if (getFinger(finger) == point) return frames();
     fingers[finger] = point;
-    frames();
+    frame([&] { input().touchMoved(finger, point); });
 }
 
 void Driver::up(int finger) {
-    input().touchEnded(finger, getFinger(finger));
+    const Vec2 point = getFinger(finger);
     fingers.erase(finger);
-    frames();
+    frame([&] { input().touchEnded(finger, point); });
 }
 
 void Driver::liftFingers() {
@@ -140,9 +145,10 @@ void Driver::liftFingers() {
 }
 
 void Driver::back() {
-    input().keyPressed(KeyCode::Escape);
-    input().keyReleased(KeyCode::Escape);
-    frames();
+    frame([] {
+        input().keyPressed(KeyCode::Escape);
+        input().keyReleased(KeyCode::Escape);
+    });
 }
 
 void Driver::tap(Vec2 point) { drag(point, point, 0); }

@@ -2,6 +2,7 @@
 // through the dispatcher, as a finger's would. There can be one Driver in a process's life.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +51,8 @@ public:
     void setDrawing(bool draw) { drawing = draw; }
     // Called after every frame, in place of the one before. It may throw, to stop whoever is playing.
     void setFrameWatcher(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
+    // How long the game took over the last frame and the input that led to it.
+    std::chrono::nanoseconds getFrameTime() const { return frameTime; }
 
     // Each fails once `kPatience` frames have passed. For names, see findAll().
     void waitUntil(const std::function<bool()>& done, const std::string& what);
@@ -82,12 +85,15 @@ public:
 
 private:
     void launch();
+    // One frame, which begins with this input.
+    void frame(const std::function<void()>& giveInput);
 
     std::string dataDir;
     bool ownsDataDir = false;
     std::unique_ptr<JavaHost> javaHost;
     std::map<int, engine::Vec2> fingers;
     std::function<void()> frameWatcher;
+    std::chrono::nanoseconds frameTime{};
     bool launched = false;
     bool drawing = false;
 };
