@@ -3,6 +3,7 @@
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Engine/action/Actions.h"
 #include "Engine/render/LayerColor.h"
+#include "Engine/render/Rehearsal.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/render/TextureCache.h"
 
@@ -35,6 +36,7 @@ bool DefaultScene::initWithDelegate(Delegate callback) {
     logo->setOpacity(0);
     logo->setPosition(getContentSize().middle());
     addChild(logo);
-    logo->runAction(act::sequence({act::fadeIn(kFadeSeconds), act::after(kHoldSeconds, [this] { fire(delegate); })}));
+    // While the logo stands still, nobody sees a long frame.
+    logo->runAction(act::sequence({act::fadeIn(kFadeSeconds), act::call(rehearseDrawing), act::after(kHoldSeconds, [this] { fire(delegate); })}));
     return true;
 }

@@ -13,6 +13,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
@@ -100,6 +101,7 @@ void Application::step(float dt, bool drawScreen) {
     Director::getInstance()->update(dt);
     if (drawScreen) drawFrame();
     drainAutoreleasePool();
+    TextureCache::getInstance()->keepWithinBudget();
     Settings::getInstance()->commit();
 }
 

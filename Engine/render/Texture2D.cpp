@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
+#include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
 
 namespace engine {
@@ -9,7 +12,23 @@ namespace {
 
 std::size_t liveBytes = 0;
 
+struct Decoded {
+    Coverage coverage;
+    Bitmap pixels;
+};
+
+std::optional<Decoded> decodeForDrawing(std::string fileBytes) {
+    std::optional<Bitmap> pixels = codec::decode(fileBytes);
+    if (!pixels) return std::nullopt;
+    pixels->premultiply();
+    return Decoded{Coverage::of(*pixels), std::move(*pixels)};
+}
+
 }  // namespace
+
+struct Texture2D::Decoding {
+    std::future<std::optional<Decoded>> result;
+};
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
     if (!image) return nullptr;
@@ -27,6 +46,13 @@ Texture2D::Texture2D(Bitmap premultipliedPixels, std::string fileName)
     liveBytes += getBytes();
 }
 
+Texture2D::Texture2D(std::string fileBytes, codec::Dimensions size, std::string fileName)
+    : width(size.width), height(size.height), fileName(std::move(fileName)), decoding(std::make_unique<Decoding>()) {
+    // Deferred only where no thread can be had.
+    decoding->result = std::async(std::launch::async | std::launch::deferred, decodeForDrawing, std::move(fileBytes));
+    liveBytes += getBytes();
+}
+
 Texture2D::Texture2D(int width, int height)
     : width(width), height(height), coverage(Coverage::whole(getContentSize())) {
     liveBytes += getBytes();
@@ -39,7 +65,21 @@ Texture2D::~Texture2D() {
 
 std::size_t Texture2D::getLiveBytes() { return liveBytes; }
 
+void Texture2D::awaitPixels() {
+    if (!decoding) return;
+    std::optional<Decoded> decoded = std::exchange(decoding, nullptr)->result.get();
+    if (!decoded) logError("{}: not a whole PNG or JPEG picture", fileName);
+    coverage = decoded ? std::move(decoded->coverage) : Coverage();
+    pixelsToUpload = decoded ? std::move(decoded->pixels) : Bitmap(width, height);
+}
+
+const Coverage& Texture2D::getCoverage() {
+    awaitPixels();
+    return coverage;
+}
+
 unsigned Texture2D::bind() {
+    awaitPixels();
     const bool isNew = name == 0;
     if (isNew) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine/core/Geometry.h"
@@ -19,6 +20,9 @@ public:
     static Texture2D* createWithImage(const Image* image);
 
     explicit Texture2D(Bitmap premultipliedPixels, std::string fileName = {});
+    // Decodes the file on another thread, and waits for that when it is first drawn. If the file then proves damaged,
+    // it logs a line and stays blank.
+    Texture2D(std::string fileBytes, codec::Dimensions size, std::string fileName);
     // A texture to be drawn into. Its rows run bottom-up.
     Texture2D(int width, int height);
     ~Texture2D() override;
@@ -33,7 +37,7 @@ public:
     std::size_t getBytes() const { return std::size_t{4} * width * height; }
     // The name by which it was first asked for; empty if it came from no file.
     const std::string& getFileName() const { return fileName; }
-    const Coverage& getCoverage() const { return coverage; }
+    const Coverage& getCoverage();
 
     // Linear filtering, which is the default, or point sampling.
     void setAntiAliased(bool value) { antiAliased = value; }
@@ -42,11 +46,16 @@ public:
     unsigned bind();
 
 private:
+    struct Decoding;
+
+    void awaitPixels();
+
     int width;
     int height;
     std::string fileName;
     Coverage coverage;
     Bitmap pixelsToUpload;
+    std::unique_ptr<Decoding> decoding;
     unsigned name = 0;
     bool antiAliased = true;
     std::optional<bool> antiAliasedInGL;

@@ -7,6 +7,28 @@
 #include "Engine/storage/FileUtils.h"
 
 namespace engine {
+namespace {
+
+// About twice what the fullest screen holds.
+constexpr std::size_t kBudgetBytes = 80 << 20;
+// A smaller picture is decoded in little more time than a thread takes to start.
+constexpr unsigned kFewestPixelsForAThread = 128 * 128;
+
+RefPtr<Texture2D> startLoading(const std::string& path, const std::string& file) {
+    std::optional<std::string> bytes = FileUtils::getInstance()->readFile(path);
+    const std::optional<codec::Dimensions> size = bytes ? codec::measure(*bytes) : std::nullopt;
+    if (!size || size->width * size->height < kFewestPixelsForAThread) return nullptr;
+    return makeRef<Texture2D>(std::move(*bytes), *size, file);
+}
+
+RefPtr<Texture2D> loadNow(const std::string& path, const std::string& file) {
+    std::optional<Bitmap> pixels = loadBitmap(path);
+    if (!pixels) return nullptr;
+    pixels->premultiply();
+    return makeRef<Texture2D>(std::move(*pixels), file);
+}
+
+}  // namespace
 
 TextureCache* TextureCache::getInstance() { return &immortal<TextureCache>(); }
 
@@ -15,10 +37,11 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (path.empty()) return nullptr;
     if (const auto found = textures.find(path); found != textures.end()) return found->second;
 
-    std::optional<Bitmap> pixels = loadBitmap(path);
-    if (!pixels) return nullptr;
-    pixels->premultiply();
-    return textures[path] = makeRef<Texture2D>(std::move(*pixels), file);
+    const bool isAsset = path != file;
+    RefPtr<Texture2D> texture = isAsset ? startLoading(path, file) : nullptr;
+    if (!texture) texture = loadNow(path, file);
+    if (texture) textures[path] = texture;
+    return texture;
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
@@ -33,6 +56,10 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::shrink() {
     removeUnusedTextures();
     malloc_trim(0);
+}
+
+void TextureCache::keepWithinBudget() {
+    if (Texture2D::getLiveBytes() > kBudgetBytes) removeUnusedTextures();
 }
 
 std::size_t TextureCache::getBytes() const {

@@ -12,7 +12,8 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    // Null if the file is missing or damaged.
+    // Null if the file is missing or damaged. A large asset is taken on trust and decoded in the background, so that
+    // a scene's pictures load side by side.
     Texture2D* addImage(const std::string& file);
 
     // Whoever still holds a removed texture keeps it; the next addImage() reads the file again.
@@ -20,6 +21,9 @@ public:
     void removeAllTextures() { textures.clear(); }
     // Removes those that nothing else holds.
     void removeUnusedTextures();
+    // The same, but only when textures have outgrown their share of memory. It is for the end of a frame, when no
+    // texture is still on its way to an owner.
+    void keepWithinBudget();
     // The same, and gives the memory back to the system. Too slow for a busy frame.
     void shrink();
 

@@ -34,6 +34,14 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
+std::optional<Dimensions> measurePng(std::string_view data) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) return std::nullopt;
+    png_image_free(&png);
+    return Dimensions{png.width, png.height};
+}
+
 std::optional<Bitmap> decodePng(std::string_view data, unsigned maxSide) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -69,17 +77,22 @@ void refuseEndlessScans(j_common_ptr jpeg) {
     if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostScans) jpeg->err->error_exit(jpeg);
 }
 
-bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide,
-              Bitmap& bitmap) {
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = refuseEndlessScans;
+bool readJpegHeader(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data) {
     jpeg.err = &errors;
     if (setjmp(errors.failed)) return false;
     jpeg_create_decompress(&jpeg);
-    jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(data.data()), data.size());
     jpeg_read_header(&jpeg, TRUE);
-    if (std::max(jpeg.image_width, jpeg.image_height) > maxSide) return false;
+    return true;
+}
+
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view data, unsigned maxSide,
+              Bitmap& bitmap) {
+    if (!readJpegHeader(jpeg, errors, data) || std::max(jpeg.image_width, jpeg.image_height) > maxSide) return false;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = refuseEndlessScans;
+    jpeg.progress = &progress;
+    if (setjmp(errors.failed)) return false;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     bitmap = Bitmap(jpeg.output_width, jpeg.output_height);
@@ -109,6 +122,15 @@ bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, const Bitmap& bit
     }
     jpeg_finish_compress(&jpeg);
     return true;
+}
+
+std::optional<Dimensions> measureJpeg(std::string_view data) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors;
+    std::optional<Dimensions> size;
+    if (readJpegHeader(jpeg, errors, data)) size = {jpeg.image_width, jpeg.image_height};
+    jpeg_destroy_decompress(&jpeg);
+    return size;
 }
 
 std::optional<Bitmap> decodeJpeg(std::string_view data, unsigned maxSide) {
@@ -142,6 +164,11 @@ bool writePng(png_structp png, png_infop info, const Bitmap& bitmap, bool keepAl
 }  // namespace
 
 bool isJpeg(std::string_view data) { return data.starts_with("\xFF\xD8"); }
+
+std::optional<Dimensions> measure(std::string_view data) {
+    const std::optional<Dimensions> size = isJpeg(data) ? measureJpeg(data) : measurePng(data);
+    return size && std::max(size->width, size->height) <= kMaxImageSide ? size : std::nullopt;
+}
 
 std::optional<Bitmap> decode(std::string_view data, int maxSide) {
     return isJpeg(data) ? decodeJpeg(data, maxSide) : decodePng(data, maxSide);

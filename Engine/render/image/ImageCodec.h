@@ -31,7 +31,14 @@ struct Bitmap {
 // PNG and JPEG, to and from straight alpha. Damaged or truncated data gives nothing, as does too large a picture.
 namespace codec {
 
+struct Dimensions {
+    unsigned width;
+    unsigned height;
+};
+
 bool isJpeg(std::string_view data);
+// From the header alone, so the rest may still be damaged.
+std::optional<Dimensions> measure(std::string_view data);
 std::optional<Bitmap> decode(std::string_view data, int maxSide = kMaxImageSide);
 std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha);
 std::optional<std::string> encodeJpeg(const Bitmap& bitmap);
