@@ -86,6 +86,48 @@ TEST(TextureCache, ReadsAFileAgainOnlyOnceItIsRemoved) {
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
 }
 
+TEST(TextureCache, ALargeAssetIsWholeWhenFirstDrawnOrBlankIfItProvesDamaged) {
+    const TempFolder folder;
+    FileUtils::getInstance()->setAssetRoot(folder.path());
+    GLStage stage;
+    const Bitmap green = paintImage(200, 150, [](int, int) { return kGreen; })->getBitmap();
+    const std::string png = *codec::encodePng(green, true);
+    const struct {
+        std::string name, bytes;
+        Color4B shown;
+        std::size_t complaints;
+    } cases[] = {
+        {"whole.png", png, kGreen, 0},
+        {"whole.jpg", *codec::encodeJpeg(green), kGreen, 0},
+        {"cut.png", png.substr(0, png.size() / 2), kSolidBlack, 1},
+    };
+    for (const auto& c : cases) {
+        folder.write(c.name, c.bytes);
+        LogCapture log;
+        Sprite* sprite = Sprite::create(c.name);
+        EXPECT_EQ(sprite->getContentSize(), Size(200, 150)) << c.name;
+        stage.scene()->addChild(sprite);
+        for (int frame = 0; frame < 2; ++frame) EXPECT_LE(colorDistance(stage.pixel(50, 50), c.shown), 2) << c.name;
+        EXPECT_EQ(log.lines().size(), c.complaints) << c.name;
+        sprite->removeFromParent();
+    }
+    // The player's own files are not taken on trust.
+    EXPECT_EQ(Sprite::create(folder.write("photo.png", cases[2].bytes)), nullptr);
+}
+
+TEST(TextureCache, LetsUnusedPicturesGoOnlyWhenMemoryRunsShort) {
+    const TempFolder folder;
+    TextureCache& cache = *TextureCache::getInstance();
+    gradient()->saveToFile(folder / "unused.png");
+    cache.addImage(folder / "unused.png");
+    cache.keepWithinBudget();
+    EXPECT_GT(cache.getBytes(), 0u);
+
+    const auto huge = makeRef<Texture2D>(kMaxImageSide, kMaxImageSide);
+    cache.keepWithinBudget();
+    EXPECT_EQ(cache.getBytes(), 0u);
+}
+
 TEST(OutlineTracer, GoesOnceAroundTheFirstArea) {
     const struct {
         std::vector<std::string> rows;
