@@ -37,6 +37,7 @@ bool DefaultScene::initWithDelegate(Delegate callback) {
     logo->setPosition(getContentSize().middle());
     addChild(logo);
     // While the logo stands still, nobody sees a long frame.
-    logo->runAction(act::sequence({act::fadeIn(kFadeSeconds), act::call(rehearseDrawing), act::after(kHoldSeconds, [this] { fire(delegate); })}));
+    logo->runAction(act::sequence(
+        {act::fadeIn(kFadeSeconds), act::call(rehearseDrawing), act::after(kHoldSeconds, [this] { fire(delegate); })}));
     return true;
 }

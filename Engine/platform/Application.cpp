@@ -1,6 +1,7 @@
 #include "Engine/platform/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +32,15 @@ constexpr int kHiddenWaitMillis = 250;
 
 Application* current = nullptr;
 std::atomic<bool> quitting = false;
+
+// Left to itself the allocator keeps the memory of freed pictures, in a heap for each thread that decoded one.
+void returnLargeBlocksToSystem() {
+    constexpr int kLargeBlockBytes = 256 << 10;
+    // Enough for what the GL driver takes and gives back in every frame.
+    constexpr int kSpareBytes = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+}
 
 void drawScene(Renderer& renderer) { Director::getInstance()->draw(renderer); }
 
@@ -90,6 +100,7 @@ void Application::quit() { quitting = true; }
 bool Application::isQuitting() { return quitting; }
 
 bool Application::launch() {
+    returnLargeBlocksToSystem();
     if (!getOptions().windowless) AudioEngine::getInstance()->openDevice();
     initGLContextAttrs();
     if (!applicationDidFinishLaunching() || !GLView::getInstance()) return false;

@@ -34,7 +34,8 @@ void drawSpecks(Renderer& renderer) {
 }  // namespace
 
 void rehearseDrawing() {
-    RenderTexture* canvas = RenderTexture::create(kSpeck.size.width, kSpeck.size.height, RenderTexture::Buffers::ColorDepthStencil);
+    RenderTexture* canvas =
+        RenderTexture::create(kSpeck.size.width, kSpeck.size.height, RenderTexture::Buffers::ColorDepthStencil);
     if (!canvas) return;
     canvas->begin();
     drawSpecks(*Renderer::getInstance());
