@@ -83,6 +83,8 @@ TEST(ShopScene, StaysLockedFromTheLastPaymentUntilTheNextDay) {
 
     shop.wait("DailyNoticeLayer");
     EXPECT_EQ(shop.text("DailyNoticeLayer/txt"), "营业结束");
+    EXPECT_EQ(shop.text("DailyNoticeLayer/txt_date"), "3");
+    EXPECT_TRUE(find("closing") && !find("opening"));
 
     for (CakeDataInfo* cake : CakeDataManager::getInstance()->getAllCakeInfo()) cake->research();
     DailyTaskController::getInstance()->updateDayCount();
