@@ -70,11 +70,15 @@ void Abuse::enrich() {
 void Abuse::takeTurns(int monkeyFrames) {
     using enum JavaHost::Video;
     constexpr JavaHost::Video kVideos[] = {Watch, Watch, Skip, None, Hold};
+    // These pass too soon for chance to stop there often.
+    constexpr const char* kBriefSights[] = {"PopupConfirmTask", "EmbryoChooseLayer", "BakeResultLayer",
+                                            "PopupAppraise",    "PhotoPreviewLayer", "DayNightSwitchLayer"};
     constexpr int kLongestPlay = 1500, kSecondsInTwoDays = 2 * 24 * 3600;
 
     player.setStyle(between(0, 1) ? drive::Decorator::Style::Rich : drive::Decorator::Style::AsOrdered);
-    playFor(between(1, kLongestPlay));
-    if (find("MainRevodeScene") && between(0, 1)) openSideScreen();
+    const int playerFrames = between(1, kLongestPlay);
+    playFor(playerFrames, kBriefSights[between(0, std::size(kBriefSights) - 1)]);
+    if (find("MainRevodeScene") && between(0, 2) > 0) openSideScreen();
 
     if (between(0, 4) == 0) Clock::advance(between(0, kSecondsInTwoDays));
     host().setVideo(kVideos[between(0, std::size(kVideos) - 1)]);
@@ -83,7 +87,8 @@ void Abuse::takeTurns(int monkeyFrames) {
     playToNextPlace();
 }
 
-void Abuse::playFor(int frames) {
+void Abuse::playFor(int frames, const std::string& orUntilSeen) {
+    awaitedSight = orUntilSeen;
     playerFramesLeft = frames;
     try {
         player.playUntil([] { return false; }, "the end of time");
@@ -95,7 +100,14 @@ void Abuse::openSideScreen() {
     constexpr const char* kButtons[] = {"btn_raffle", "btn_cakebook", "btn_dress",      "btn_decoration",
                                         "btn_click",  "btn_setting",  "btn_certificate"};
     player.enterShop();
-    if (const Node* button = find(kButtons[between(0, std::size(kButtons) - 1)])) tap(button);
+    const std::string name = kButtons[between(0, std::size(kButtons) - 1)];
+    if (find(name)) tap(name);
+    if (name != "btn_click") return;
+
+    // The shelf leads to a cake for fun, and so to its photo.
+    constexpr int kFramesForACake = 4000;
+    seconds(1);
+    playFor(kFramesForACake, "PhotoPreviewLayer");
 }
 
 void Abuse::playToNextPlace() {
@@ -116,5 +128,8 @@ void Abuse::watchFrame() {
         for (const auto& [key, value] : lastSaved)
             if (value.starts_with('-') && !kMayBeNegative.contains(key)) throw drive::Failure(key + " is " + value);
 
-    if (playerFramesLeft > 0 && --playerFramesLeft == 0) throw PushedAside();
+    constexpr int kFramesToOneLook = 20;
+    if (playerFramesLeft == 0) return;
+    if (playerFramesLeft % kFramesToOneLook == 0 && find(awaitedSight)) playerFramesLeft = 1;
+    if (--playerFramesLeft == 0) throw PushedAside();
 }

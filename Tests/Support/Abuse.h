@@ -35,7 +35,7 @@ public:
 
 private:
     void watchFrame();
-    void playFor(int frames);
+    void playFor(int frames, const std::string& orUntilSeen);
     void openSideScreen();
     void playToNextPlace();
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(chance); }
@@ -44,4 +44,5 @@ private:
     std::mt19937 chance;
     SavedValues lastSaved;
     int playerFramesLeft = 0;
+    std::string awaitedSight;
 };

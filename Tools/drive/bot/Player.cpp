@@ -209,8 +209,8 @@ void Player::readAppraisal(Node* card) {
 }
 
 void Player::chooseCake() {
-    // Only a cake for fun is chosen from several.
-    if (find("btn_nextpage")) return driver.tap("EmbryoChooseLayer/btn_back");
+    // Someone else may have turned to a cake that cannot be made yet.
+    if (find("Text_research")) return driver.tap("EmbryoChooseLayer/btn_back");
     const Node* buy = find("btn_buy");
     const Node* bake = find("btn_bake");
     if (!buy || !bake || !find("Panel_coin/number")) return;
