@@ -37,10 +37,12 @@ jint printFromJvm(FILE*, const char* format, va_list arguments) {
 JNIEnv* javaEnvironment(const std::string& extraJar) {
     if (JNIEnv* const env = JavaEnvHelper::getInstance()->getJNIEnv()) return env;
 
+    // -Xcheck:jni also starts a thread that watches the signal handlers, and that reads freed memory as we exit.
+    constexpr const char* kNoSignalWatch = "-XX:+AllowUserSignalHandlers";
     const std::string classPath = "-Djava.class.path=" JAVA_CLASS_PATH + (extraJar.empty() ? "" : ":" + extraJar);
     std::vector<JavaVMOption> options{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&printFromJvm)}};
     for (const char* option : {classPath.c_str(), "-Djava.library.path=" GAME_LIBRARY_DIR, "-Djava.awt.headless=true",
-                               "-Xcheck:jni", JVM_OPTIONS}) {
+                               "-Xcheck:jni", kNoSignalWatch, JVM_OPTIONS}) {
         options.push_back({const_cast<char*>(option), nullptr});
     }
     JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
