@@ -12,7 +12,7 @@ namespace {
 // Well above what the fullest screen holds.
 constexpr std::size_t kBudgetBytes = 64 << 20;
 // A smaller picture is decoded in little more time than a thread takes to start.
-constexpr unsigned kFewestPixelsForAThread = 128 * 128;
+constexpr unsigned kFewestPixelsForAThread = 64 * 64;
 
 RefPtr<Texture2D> startLoading(const std::string& path, const std::string& file) {
     std::optional<std::string> bytes = FileUtils::getInstance()->readFile(path);
