@@ -7,6 +7,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace engine {
 
@@ -34,7 +35,22 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
+// After the signature, each chunk is a length, a name, that many bytes, and a checksum of the name and the bytes.
+bool areChunksWhole(std::string_view png) {
+    constexpr size_t kSignatureBytes = 8, kFieldBytes = 4;
+    for (size_t at = kSignatureBytes; at + 3 * kFieldBytes <= png.size();) {
+        const auto* chunk = reinterpret_cast<png_const_bytep>(png.data() + at);
+        const size_t summed = kFieldBytes + png_get_uint_32(chunk);
+        if (at + summed + 2 * kFieldBytes > png.size()) return false;
+        if (crc32_z(0, chunk + kFieldBytes, summed) != png_get_uint_32(chunk + kFieldBytes + summed)) return false;
+        if (png.substr(at + kFieldBytes, kFieldBytes) == "IEND") return true;
+        at += summed + 2 * kFieldBytes;
+    }
+    return false;
+}
+
 std::optional<Dimensions> measurePng(std::string_view data) {
+    if (!areChunksWhole(data)) return std::nullopt;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) return std::nullopt;
@@ -125,6 +141,8 @@ bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, const Bitmap& bit
 }
 
 std::optional<Dimensions> measureJpeg(std::string_view data) {
+    constexpr std::string_view kEndMarker = "\xFF\xD9";
+    if (!data.ends_with(kEndMarker)) return std::nullopt;
     jpeg_decompress_struct jpeg{};
     JpegErrors errors;
     std::optional<Dimensions> size;

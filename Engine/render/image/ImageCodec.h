@@ -37,7 +37,7 @@ struct Dimensions {
 };
 
 bool isJpeg(std::string_view data);
-// From the header alone, so the rest may still be damaged.
+// Without decoding. It refuses a truncated file and a garbled PNG, but a JPEG has no checksum and may still be damaged.
 std::optional<Dimensions> measure(std::string_view data);
 std::optional<Bitmap> decode(std::string_view data, int maxSide = kMaxImageSide);
 std::optional<std::string> encodePng(const Bitmap& bitmap, bool keepAlpha);

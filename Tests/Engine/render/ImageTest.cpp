@@ -86,20 +86,21 @@ TEST(TextureCache, ReadsAFileAgainOnlyOnceItIsRemoved) {
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
 }
 
-TEST(TextureCache, ALargeAssetIsWholeWhenFirstDrawnOrBlankIfItProvesDamaged) {
+TEST(TextureCache, ALargeAssetIsWholeWhenFirstDrawnAndItsDamageIsTold) {
     const TempFolder folder;
     FileUtils::getInstance()->setAssetRoot(folder.path());
     GLStage stage;
     const Bitmap green = paintImage(200, 150, [](int, int) { return kGreen; })->getBitmap();
     const std::string png = *codec::encodePng(green, true);
+    const std::string jpeg = *codec::encodeJpeg(green);
     const struct {
         std::string name, bytes;
         Color4B shown;
         std::size_t complaints;
     } cases[] = {
         {"whole.png", png, kGreen, 0},
-        {"whole.jpg", *codec::encodeJpeg(green), kGreen, 0},
-        {"cut.png", png.substr(0, png.size() / 2), kSolidBlack, 1},
+        {"whole.jpg", jpeg, kGreen, 0},
+        {"hollow.jpg", jpeg.substr(0, jpeg.size() - 60) + "\xFF\xD9", kSolidBlack, 1},
     };
     for (const auto& c : cases) {
         folder.write(c.name, c.bytes);
@@ -110,6 +111,17 @@ TEST(TextureCache, ALargeAssetIsWholeWhenFirstDrawnOrBlankIfItProvesDamaged) {
         for (int frame = 0; frame < 2; ++frame) EXPECT_LE(colorDistance(stage.pixel(50, 50), c.shown), 2) << c.name;
         EXPECT_EQ(log.lines().size(), c.complaints) << c.name;
         sprite->removeFromParent();
+    }
+
+    std::string garbled = png;
+    garbled[png.size() / 2] ^= 0x55;
+    folder.write("garbled.png", garbled);
+    folder.write("cut.png", png.substr(0, png.size() / 2));
+    folder.write("cut.jpg", jpeg.substr(0, jpeg.size() - 60));
+    for (const char* name : {"garbled.png", "cut.png", "cut.jpg"}) {
+        LogCapture log;
+        EXPECT_EQ(Sprite::create(name), nullptr) << name;
+        EXPECT_EQ(log.count(name), 1) << name;
     }
     // The player's own files are not taken on trust.
     EXPECT_EQ(Sprite::create(folder.write("photo.png", cases[2].bytes)), nullptr);
