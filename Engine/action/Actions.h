@@ -16,7 +16,6 @@ TimedAction* moveTo(float seconds, Vec2 position);
 // Adds to whatever else moves the node meanwhile.
 TimedAction* moveBy(float seconds, Vec2 offset);
 TimedAction* jumpTo(float seconds, Vec2 position, float height, int jumps);
-TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps);
 TimedAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 TimedAction* scaleTo(float seconds, float scale);
 TimedAction* scaleTo(float seconds, float scaleX, float scaleY);

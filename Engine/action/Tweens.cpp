@@ -46,8 +46,6 @@ TimedAction* instant(void (*change)(Node*)) {
 
 TimedAction* moveTo(float seconds, Vec2 position) { return jumpTo(seconds, position, 0, 0); }
 
-TimedAction* moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0, 0); }
-
 TimedAction* jumpTo(float seconds, Vec2 position, float height, int jumps) {
     return construct<Tween>(seconds, [=](Node* node) {
         return [=, from = node->getPosition()](float t) {
@@ -56,14 +54,14 @@ TimedAction* jumpTo(float seconds, Vec2 position, float height, int jumps) {
     });
 }
 
-TimedAction* jumpBy(float seconds, Vec2 offset, float height, int jumps) {
+TimedAction* moveBy(float seconds, Vec2 offset) {
     return construct<Tween>(seconds, [=](Node* node) {
         // Where the node started, shifted by what others have done to it since, and where this action last left it.
         const auto state = std::make_shared<std::pair<Vec2, Vec2>>(node->getPosition(), node->getPosition());
         return [=](float t) {
             auto& [base, last] = *state;
             base += node->getPosition() - last;
-            last = base + offset * t + hop(t, height, jumps);
+            last = base + offset * t;
             node->setPosition(last);
         };
     });

@@ -32,8 +32,6 @@ ActionTimeline::ActionTimeline(LayoutInstance* layout) : layout(layout), showing
 
 ActionTimeline::~ActionTimeline() = default;
 
-bool ActionTimeline::hasAnimation(std::string_view name) const { return layout->document->findAnimation(name); }
-
 void ActionTimeline::play(std::string_view name, bool loop) {
     if (const auto* animation = layout->document->findAnimation(name))
         return gotoFrameAndPlay(animation->first, animation->last, loop);

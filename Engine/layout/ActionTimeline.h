@@ -42,7 +42,6 @@ public:
     void resume() { playing = !finished; }
     int getCurrentFrame() const { return static_cast<int>(position); }
     void setCurrentFrame(int frame);
-    bool hasAnimation(std::string_view name) const;
 
     // Called whenever the last frame is reached, so at each lap of a loop.
     void setLastFrameCallFunc(std::function<void()> callback) { lastFrameCallback = std::move(callback); }

@@ -41,8 +41,6 @@ public:
     std::string getFileName() const { return frame.texture ? frame.texture->getFileName() : std::string(); }
 
     // Flips mirror the picture in its place, and not the children.
-    bool isFlippedX() const { return flippedX; }
-    bool isFlippedY() const { return flippedY; }
     void setFlippedX(bool flip) { flippedX = flip; }
     void setFlippedY(bool flip) { flippedY = flip; }
 

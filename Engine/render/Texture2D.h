@@ -31,7 +31,6 @@ public:
     static std::size_t getLiveBytes();
 
     int getPixelsWide() const { return width; }
-    int getPixelsHigh() const { return height; }
     Size getContentSize() const { return Size(width, height); }
     Rect getRect() const { return {{}, getContentSize()}; }
     std::size_t getBytes() const { return std::size_t{4} * width * height; }

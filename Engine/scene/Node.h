@@ -93,7 +93,6 @@ public:
     void setScale(float x, float y);
     void setScale(float value) { setScale(value, value); }
     void setScaleX(float x) { setScale(x, scale.y); }
-    void setScaleY(float y) { setScale(scale.x, y); }
 
     float getRotation() const { return rotation.x; }
     void setRotation(float degrees) { setRotationSkew(degrees, degrees); }
@@ -132,7 +131,6 @@ public:
     bool isVisibleInTree() const { return visible && (!parent || parent->isVisibleInTree()); }
     int getOpacity() const { return opacity; }
     void setOpacity(int value);
-    Color3B getColor() const { return color; }
     void setColor(Color3B value) { color = value; }
     // Turned off, the children's looks depend neither on this node's nor on its ancestors'.
     void setCascadeEnabled(bool enable) { cascades = enable; }

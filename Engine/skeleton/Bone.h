@@ -38,7 +38,6 @@ public:
 
     // Null for a bone that is on no armature.
     Armature* getArmature() const;
-    const Mat4& getNodeToArmatureTransform() const { return getNodeToParentTransform(); }
 
 private:
     std::map<int, RefPtr<Node>> displays;

@@ -53,11 +53,6 @@ void FileUtils::setAssetRoot(const std::string& folder) {
     lookups.clear();
 }
 
-std::string FileUtils::getAssetRoot() const {
-    const std::lock_guard lock(mutex);
-    return assetRoot;
-}
-
 void FileUtils::setWritablePath(const std::string& folder) {
     const std::lock_guard lock(mutex);
     writablePath = absoluteFolder(folder);

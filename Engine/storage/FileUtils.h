@@ -17,8 +17,6 @@ public:
     static FileUtils* getInstance();
 
     void setAssetRoot(const std::string& folder);
-    // Absolute, ending with "/".
-    std::string getAssetRoot() const;
 
     // Creates the folder if need be.
     void setWritablePath(const std::string& folder);

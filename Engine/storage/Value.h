@@ -33,7 +33,6 @@ public:
     bool asBool() const;
     // Fractions are cut off, and a number out of range gives the nearest that fits.
     int asInt() const;
-    float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;
     std::string asString() const;
     const ValueVector& asValueVector() const;
