@@ -127,6 +127,18 @@ TEST_F(Smear, TakesItsProgramAndTexturesWithIt) {
     EXPECT_EQ(Texture2D::getLiveBytes(), bytesBefore);
 }
 
+// The cake's parts are canvases side by side, each with its own picture.
+TEST_F(Smear, EachCanvasKeepsItsOwnProgramAndPicture) {
+    SmearNode* first = place(SmearNode::create(target(), brush()));
+    SmearNode* second = place(SmearNode::create(target(), brush()));
+    EXPECT_NE(first->getPaint()->getGLProgram(), second->getPaint()->getGLProgram());
+    first->setTarget(kGreen);
+    second->setTarget(kRed);
+    for (SmearNode* node : {first, second}) node->draw(Vec2(50, 50));
+    EXPECT_EQ(on(first, 50, 50), kGreen);
+    EXPECT_EQ(on(second, 50, 50), kRed);
+}
+
 TEST_F(Smear, SurvivesMissingAndOddArguments) {
     EXPECT_EQ(SmearNode::create("gone.png", "gone.png"), nullptr);
     LogCapture log;
