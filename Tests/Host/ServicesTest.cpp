@@ -132,7 +132,7 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
     std::string reports;
     social.setOnSocialNeworkResult([&, note = std::string(50, 'x')](int) {
         social.setOnSocialNeworkResult(nullptr);
-        reports += note;
+        if (!onGameThread()) reports += note;
     });
     social.shareWithImage(picture);
     social.shareWithImage(picture);
