@@ -18,7 +18,7 @@ public:
     ~DefaultScene() override;
     bool initWithDelegate(Delegate callback);
 
-    void setDelegate(Delegate callback) { delegate = std::move(callback); }
+    virtual void setDelegate(Delegate callback) { delegate = std::move(callback); }
     Delegate getDelegate() const { return delegate; }
 
 private:

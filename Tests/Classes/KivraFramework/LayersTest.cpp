@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/KivraFramework/PopupBase.h"
+#include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
 #include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Engine/ui/Button.h"
@@ -48,6 +49,18 @@ TEST(StudioLayer, AMissingLayoutIsAnEmptyLayer) {
     StudioLayer* layer = StudioLayer::createWithCSB("no_such.csb");
     ASSERT_TRUE(layer);
     EXPECT_FALSE(layer->findViewByName(layer, "btn_ok"));
+}
+
+TEST(StudioLayer, KeepsOneBackgroundCentredAndTriesAgainAfterAMissingPicture) {
+    Game game;
+    StudioLayer* layer = StudioLayer::createWithCSB("no_such.csb");
+    game.scene()->addChild(layer);
+    for (const char* picture : {"gone.png", "ui_public/public/icon/jewel.png", "ui_public/public/icon/love.png"})
+        layer->setBackground(picture);
+    EXPECT_FALSE(drive::findImage("icon/jewel.png"));
+    const Node* background = drive::findImage("icon/love.png");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(drive::middleOf(background), game.getScreenSize().middle());
 }
 
 TEST(CSUtil, FindsOnlyTheFirstOfANameAndWiresOnlyOuterButtons) {
@@ -164,4 +177,17 @@ TEST(ZarnicLoadingLayer, AsksForAnAdOnBothScenesOfEveryThirdLoad) {
         requests.push_back(log.count("show interstitial"));
     }
     EXPECT_EQ(requests, (std::vector{0, 2, 0, 0, 2}));
+}
+
+TEST(UIHelper, AGainToastShowsItsPictureAndSignedCountAndGoes) {
+    Game game;
+    const std::pair<int, const char*> cases[] = {{5, "/5"}, {0, ".0"}, {-3, ".-3"}};
+    for (const auto& [count, shown] : cases) {
+        UIHelper::showGetHint("ui_public/public/icon/jewel.png", count);
+        game.frames();
+        EXPECT_EQ(game.text("price"), shown);
+        EXPECT_TRUE(drive::findImage("icon/jewel.png"));
+        EXPECT_FALSE(drive::find("currency_icon"));
+        game.waitGone("price");
+    }
 }

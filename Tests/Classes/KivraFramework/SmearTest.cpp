@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "Classes/KivraFramework/smearnode/SmearClipping.h"
 #include "Classes/KivraFramework/smearnode/SmearClippingBone.h"
 #include "Classes/KivraFramework/smearnode/SmearSegment.h"
@@ -90,6 +92,9 @@ TEST_F(Smear, SoftEdgesBlendFromTheNextPaintType) {
 TEST_F(Smear, StrokesStopShortOfTheirEndAndNeverHang) {
     EXPECT_THAT(smearMath::interpolate({0, 0}, {0, 25}, 10), ElementsAre(Vec2(0, 0), Vec2(0, 10), Vec2(0, 20)));
     EXPECT_TRUE(smearMath::interpolate({0, 0}, {0.9f, 0}, 1).empty());
+    // A point seen through a transform that has collapsed is infinite or not a number.
+    for (const float far : {INFINITY, NAN}) EXPECT_TRUE(smearMath::interpolate({0, 0}, {far, 0}, 10).empty());
+    for (const int step : {0, -5}) EXPECT_EQ(smearMath::interpolate({0, 0}, {3, 4}, step).size(), 5u) << step;
 
     // A quarter of this brush is no whole point.
     SmearNode* node = place(SmearNode::create(target(), brush(2)));

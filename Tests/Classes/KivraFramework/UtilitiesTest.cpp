@@ -96,6 +96,8 @@ TEST(FileUtility, MakesAndEmptiesDirectoriesWithoutFollowingLinks) {
     EXPECT_EQ(fs::status(box / "top").permissions(), fs::perms::all);
     EXPECT_TRUE(FileUtility::createDirectory(box / "top"));
     EXPECT_FALSE(FileUtility::createDirectory(box / "no/parent"));
+    box.write("plain", "x");
+    EXPECT_TRUE(FileUtility::createDirectory(box / "plain"));
 
     box.write("top/deep/er/file", "x");
     box.write("outside/file", "x");
@@ -105,7 +107,8 @@ TEST(FileUtility, MakesAndEmptiesDirectoriesWithoutFollowingLinks) {
     EXPECT_FALSE(fs::exists(box / "top/deep"));
     EXPECT_TRUE(FileUtility::isFileExist(box / "top/link/file"));
 
-    for (const auto& [path, directory] : {std::pair{"a/b/c.png", "a/b"}, {"a/b.png", "a/b.png"}, {"b.png", "b.png"}})
+    for (const auto& [path, directory] :
+         {std::pair{"a/b/c.png", "a/b"}, {"a/b.png", "a/b.png"}, {"b.png", "b.png"}, {"dir/", "dir"}})
         EXPECT_EQ(FileUtility::getFileDirectory(path), directory);
 }
 
