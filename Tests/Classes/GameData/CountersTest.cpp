@@ -67,6 +67,36 @@ TEST(Counters, SaturateAtTheTopAndStopAtTheirFloor) {
                 testing::Each(INT_MAX));
 }
 
+TEST(Counters, TellTheirListenersOfEachChange) {
+    const Sandbox box;
+    struct : DecorateDataChangeDelegate, EmbryoTicketNumberChangeDelegate {
+        void onDecorateDataChanged(int id) override { items.push_back(id); }
+        void onEmbryoTicketNumberChanged() override { ++tickets; }
+        std::vector<int> items;
+        int tickets = 0;
+    } screen;
+    auto* items = DecorateDataManager::getInstance();
+    auto* tickets = EmbryoTicketManager::getInstance();
+    items->addDelegate(&screen);
+    tickets->addDelegate(&screen);
+
+    // A drag takes the last piece in hand and then places it, so the count passes through -1 on its way to 0.
+    for (const int delta : {-1, -1, 1, 0}) items->updateCurrentDecorateItemCount(305, delta);
+    EXPECT_EQ(items->getCurrentDecorateItemCount(305), -1);
+    EXPECT_THAT(screen.items, ElementsAre(305, 305, 305, 305));
+
+    for (const int delta : {0, -2, 3, 0}) tickets->updateTicketCount(delta);
+    EXPECT_EQ(tickets->getCurrentTicketCount(), 3);
+    EXPECT_EQ(screen.tickets, 2);
+
+    items->removeDelegate(&screen);
+    tickets->removeDelegate(&screen);
+    items->updateCurrentDecorateItemCount(305, 1);
+    tickets->updateTicketCount(1);
+    EXPECT_EQ(screen.items.size(), 4u);
+    EXPECT_EQ(screen.tickets, 2);
+}
+
 TEST(LevelManager, AnnouncesEachRiseOnceAndNeverFalls) {
     struct : ZRObserver {
         void update(ZRObservable*, void* data) override {

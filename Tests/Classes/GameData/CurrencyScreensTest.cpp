@@ -6,7 +6,10 @@
 #include "Classes/GameData/PopupLevelUp.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
+#include "Classes/KivraFramework/PopupMessage.h"
+#include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/Rewards/ExchangePopup.h"
+#include "Engine/audio/AudioEngine.h"
 #include "Tests/Support/Game.h"
 
 using namespace engine;
@@ -20,6 +23,12 @@ constexpr int kNotEnoughDiamonds = 10700002;
 constexpr Vec2 kCorner{10, 10};
 
 CurrencyManager& wallet() { return *CurrencyManager::getInstance(); }
+
+// How often the effect has played since the last question.
+long heard(const std::string& effect) {
+    return std::ranges::count_if(AudioEngine::getInstance()->takePlayedEffects(),
+                                 [&](const std::string& path) { return path.ends_with(effect); });
+}
 
 // Checks the message that is showing, and closes it.
 void expectMessage(Game& game, int textId) {
@@ -118,6 +127,55 @@ TEST(PopupCostConfirm, AnswersOnceAndPaysOnlyWhatThePlayerHas) {
     game.tap(kCorner);
     game.waitGone("PopupCostConfirm");
     EXPECT_THAT(events, ElementsAre(CLOSED));
+}
+
+TEST(PopupCostConfirm, AFreeOfferIsRefusedQuietlyAndOnlyAListenerHearsThePayment) {
+    Game game(Save{.coins = 150});
+    PopupCostConfirm::show(Currency::GOLD, 0);
+    game.waitStill("btn_right");
+    game.tap("btn_right");
+    game.seconds(1);
+    EXPECT_FALSE(drive::find("PopupMessage"));
+    EXPECT_TRUE(drive::find("PopupCostConfirm"));
+    game.tap("btn_right");
+    game.tap("btn_cancel");
+    game.waitGone("PopupCostConfirm");
+    EXPECT_EQ(game.coins(), 150);
+
+    for (const bool listening : {false, true}) {
+        heard("pay_to_unlock.mp3");
+        PopupCostConfirm* popup = PopupCostConfirm::show(Currency::GOLD, 50);
+        if (listening) popup->setOnPopupEventFuction([](PopupEvent) {});
+        game.waitStill("btn_right");
+        game.tap("btn_right");
+        game.waitGone("PopupCostConfirm");
+        EXPECT_EQ(heard("pay_to_unlock.mp3"), listening ? 1 : 0);
+    }
+    EXPECT_EQ(game.coins(), 50);
+}
+
+TEST(PopupMessage, OKClosesItOnceAndTheCallerHearsOnlyTheClosing) {
+    Game game;
+    std::vector<PopupEvent> events;
+    PopupMessage::show("Hello", [&](PopupEvent event) { events.push_back(event); });
+    game.waitStill("btn_ok");
+    heard("button2.mp3");
+    game.tap("btn_ok");
+    game.tap("btn_ok");
+    game.waitGone("PopupMessage");
+    EXPECT_THAT(events, ElementsAre(CLOSED));
+    EXPECT_EQ(heard("button2.mp3"), 1);
+}
+
+TEST(UIHelper, AGainToastLeadsWithThePlusOnlyForAGain) {
+    Game game;
+    for (const auto& [count, shown] : {std::pair{5, "/5"}, {0, ".0"}, {-3, ".-3"}}) {
+        UIHelper::showGetHint("ui_public/dining/ui/certificate_icon.png", count);
+        game.frames();
+        EXPECT_EQ(game.text("price"), shown);
+        EXPECT_TRUE(drive::findImage("certificate_icon.png"));
+        game.waitGone("price");
+    }
 }
 
 TEST(ExchangePopup, AsksForWholeDiamondsThatCoverTheShortfall) {
