@@ -105,6 +105,28 @@ TEST_F(Customers, AYieldingOrderHoldsTheNextBackAndComesAgainIfGivenUp) {
     EXPECT_THAT(acceptOrder(*game).decorations, ElementsAre(kBerry, kCandle));
 }
 
+TEST_F(Customers, NeitherTheLastInLineNorOneWhoHasJustPaidWalksIn) {
+    constexpr int kLastInLine = 5;
+    for (unsigned seed = 1; seed <= 6; ++seed)
+        inOwnProcess([&] {
+            SCOPED_TRACE(seed);
+            openWith("1,1", {.seed = seed});
+            game->waitStill("NPCBase/Button");
+            const int first = find("NPCBase")->getTag() - kFirstTag;
+            EXPECT_NE(first, kLastInLine);
+
+            serve(*game, acceptOrder(*game));
+            DailyTaskController::getInstance()->pause();
+            ASSERT_EQ(present(), 1u);
+            game->waitGone("PopupAppraise");
+            game->seconds(0.5f);
+            DailyTaskController::getInstance()->resume();
+            const Node* next = game->waitStill("NPCBase/Button");
+            while (!dynamic_cast<const NPCBase*>(next)) next = next->getParent();
+            EXPECT_NE(next->getTag() - kFirstTag, first);
+        });
+}
+
 TEST_F(Customers, ABubbleFoldedAwayComesBackForFiveSecondsAtATime) {
     openWith("1");
     game->waitStill("NPCBase/Button");
