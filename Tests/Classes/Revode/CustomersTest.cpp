@@ -7,6 +7,7 @@
 
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/Localization.h"
+#include "Classes/NPC/NPCBase.h"
 #include "Classes/NPC/controller/NPCController.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Tests/Support/OwnAssets.h"
@@ -102,6 +103,57 @@ TEST_F(Customers, AYieldingOrderHoldsTheNextBackAndComesAgainIfGivenUp) {
     serve(*game, acceptOrder(*game));
     game->seconds(15);
     EXPECT_THAT(acceptOrder(*game).decorations, ElementsAre(kBerry, kCandle));
+}
+
+TEST_F(Customers, NeitherTheLastInLineNorOneWhoHasJustPaidWalksIn) {
+    constexpr int kLastInLine = 5;
+    for (unsigned seed = 1; seed <= 6; ++seed)
+        inOwnProcess([&] {
+            SCOPED_TRACE(seed);
+            openWith("1,1", {.seed = seed});
+            game->waitStill("NPCBase/Button");
+            const int first = find("NPCBase")->getTag() - kFirstTag;
+            EXPECT_NE(first, kLastInLine);
+
+            serve(*game, acceptOrder(*game));
+            DailyTaskController::getInstance()->pause();
+            ASSERT_EQ(present(), 1u);
+            game->waitGone("PopupAppraise");
+            game->seconds(0.5f);
+            DailyTaskController::getInstance()->resume();
+            const Node* next = game->waitStill("NPCBase/Button");
+            while (!dynamic_cast<const NPCBase*>(next)) next = next->getParent();
+            EXPECT_NE(next->getTag() - kFirstTag, first);
+        });
+}
+
+TEST_F(Customers, ABubbleFoldedAwayComesBackForFiveSecondsAtATime) {
+    openWith("1");
+    game->waitStill("NPCBase/Button");
+    auto* customer = find<NPCBase>();
+    const Node* balloon = find("balloon", customer);
+    const auto open = [&] { return std::abs(balloon->getScaleX()) > 0.5f; };
+    ASSERT_TRUE(open());
+
+    customer->onFoldButtonClicked(nullptr);
+    game->seconds(1);
+    EXPECT_FALSE(open());
+    customer->onFoldButtonClicked(nullptr);
+    game->seconds(4.5f);
+    EXPECT_TRUE(open());
+    game->seconds(1);
+    EXPECT_FALSE(open());
+
+    // Folding it by hand drops the pending fold, so bringing it back again gives it five whole seconds.
+    customer->onFoldButtonClicked(nullptr);
+    customer->onFoldButtonClicked(nullptr);
+    game->seconds(3);
+    customer->onFoldButtonClicked(nullptr);
+    customer->onFoldButtonClicked(nullptr);
+    game->seconds(3);
+    EXPECT_TRUE(open());
+    game->seconds(2.5f);
+    EXPECT_FALSE(open());
 }
 
 TEST_F(Customers, StepOutWhileTheShopIsFurnished) {

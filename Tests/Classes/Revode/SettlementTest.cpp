@@ -54,6 +54,8 @@ TEST(Settlement, PaysOnceAndTurnsTheDayWhateverIsTappedMeanwhile) {
     Node* report = night.layer()->findByName("report");
     report->setScale(1);
     report->setVisible(true);
+    // A day without a single appraisal is no reason to divide by zero.
+    EXPECT_EQ(night.text("task_4/Text_1_0_0"), "0%");
     night.tap("btn_complete");
     night.seconds(2.3f);
     EXPECT_EQ(drive::imageOf(find("toast/icon")), item);
