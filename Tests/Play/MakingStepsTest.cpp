@@ -133,6 +133,29 @@ TEST(MakingSteps, LeavingInMidActionLeavesNoStepAndNoLoopBehind) {
     }
 }
 
+TEST(MakingSteps, TheWayOutAsksFirstAndSayingNoLeavesTheStepWhereItWas) {
+    for (const bool ordered : {false, true}) {
+        inOwnProcess([&] {
+            Game game;
+            if (ordered)
+                CakeDataManager::getInstance()->setCurrentUserRequirement(
+                    std::make_unique<TaskResult>(kCake, std::vector<int>()));
+            openStep(game, "EggDivideLayer");
+            EXPECT_TRUE(findImage(ordered ? "button/btn_map.png" : "button/btn_back.png"));
+            crackEgg(game);
+
+            game.tap("btn_map");
+            game.tapWhenStill("ZRAlertView/btn_cancel");
+            game.waitGone("ZRAlertView");
+            // One egg is left to crack.
+            crackEgg(game);
+            followHand(game, "bowl");
+            game.waitStill("NAME_BEATER");
+            EXPECT_TRUE(find("FactoryScene"));
+        });
+    }
+}
+
 TEST(MakingSteps, ABrokenListOfStepsLeadsBackToTheShop) {
     const std::vector<std::string> lists[] = {{}, {"FryLayer", "BakeLayer"}, {"MaterialChooseLayer"}};
     for (const auto& list : lists) {
