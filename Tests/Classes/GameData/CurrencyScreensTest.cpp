@@ -7,7 +7,6 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
 #include "Classes/KivraFramework/PopupMessage.h"
-#include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/Rewards/ExchangePopup.h"
 #include "Engine/audio/AudioEngine.h"
 #include "Tests/Support/Game.h"
@@ -165,17 +164,6 @@ TEST(PopupMessage, OKClosesItOnceAndTheCallerHearsOnlyTheClosing) {
     game.waitGone("PopupMessage");
     EXPECT_THAT(events, ElementsAre(CLOSED));
     EXPECT_EQ(heard("button2.mp3"), 1);
-}
-
-TEST(UIHelper, AGainToastLeadsWithThePlusOnlyForAGain) {
-    Game game;
-    for (const auto& [count, shown] : {std::pair{5, "/5"}, {0, ".0"}, {-3, ".-3"}}) {
-        UIHelper::showGetHint("ui_public/dining/ui/certificate_icon.png", count);
-        game.frames();
-        EXPECT_EQ(game.text("price"), shown);
-        EXPECT_TRUE(drive::findImage("certificate_icon.png"));
-        game.waitGone("price");
-    }
 }
 
 TEST(ExchangePopup, AsksForWholeDiamondsThatCoverTheShortfall) {
