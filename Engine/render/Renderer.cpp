@@ -8,6 +8,7 @@
 #include "Engine/core/Immortal.h"
 #include "Engine/render/DrawList.h"
 #include "Engine/render/Image.h"
+#include "Engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,12 @@ bool ignoresTransparency(const Brush& brush) {
 // Whether an opaque texel replaces what is behind it.
 bool paintsOver(const Brush& brush, Color4B color) {
     return !brush.program && brush.blend == kBlendNormal && color.a == 255 && brush.stencil == StencilUse();
+}
+
+// A custom program may read its texture coordinates as more than a place in one picture.
+Texture2D::Placement placeForDrawing(const Brush& brush, Texture2D* texture) {
+    if (!texture) return {nullptr, {0, 0, 1, 1}};
+    return brush.program ? Texture2D::Placement{texture, {0, 0, 1, 1}} : texture->placeForDrawing();
 }
 
 void bindTarget(const RenderTarget& target) {
@@ -89,7 +96,10 @@ void Renderer::endTarget() {
     bindTarget(passes.empty() ? RenderTarget() : passes.back().target);
 }
 
-void Renderer::flush() { list->submit(passes.back().target.viewport); }
+void Renderer::flush() {
+    list->submit(passes.back().target.viewport);
+    TextureAtlas::getInstance()->settle();
+}
 
 void Renderer::finish() {
     if (!passes.empty()) flush();
@@ -145,6 +155,8 @@ void Renderer::drawPicture(const Material& material, const Rect& source, const R
     const Color4B color = premultiplied(tint);
     const Coverage& coverage = material.texture->getCoverage();
     Brush brush = makeBrush(material);
+    const Texture2D::Placement placed = placeForDrawing(brush, material.texture);
+    brush.texture = placed.texture;
     const bool trims = ignoresTransparency(brush);
 
     // A picture's rows count downward.
@@ -152,7 +164,7 @@ void Renderer::drawPicture(const Material& material, const Rect& source, const R
     const auto add = [&](const Rect& pixels) {
         const Rect part = pixels.intersection(source);
         if (part.isEmpty()) return;
-        addQuad(brush, placeOf(part), mapRect(part, material.texture->getRect(), {0, 0, 1, 1}), color, toPixels);
+        addQuad(brush, placeOf(part), mapRect(part, material.texture->getRect(), placed.uv), color, toPixels);
     };
 
     const Rect solid = coverage.solid.intersection(source);
@@ -186,14 +198,19 @@ void Renderer::fillRect(const Rect& rect, Color4F tint, const Mat4& toWorld) {
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, const Mat4& toWorld) {
     const Mat4 toPixels = passes.back().worldToPixels * toWorld;
+    Brush brush = makeBrush(material);
+    const Texture2D::Placement placed = placeForDrawing(brush, material.texture);
+    brush.texture = placed.texture;
     std::vector<Vertex> corners;
     corners.reserve(indices.size());
     for (const std::uint16_t index : indices.first(indices.size() / 3 * 3)) {
         if (index >= vertices.size()) return;
-        corners.push_back(vertices[index]);
-        corners.back().position = transformPoint(toPixels, vertices[index].position);
+        Vertex corner = vertices[index];
+        corner.position = transformPoint(toPixels, corner.position);
+        corner.uv = placed.uv.origin + Vec2(corner.uv.x * placed.uv.size.width, corner.uv.y * placed.uv.size.height);
+        corners.push_back(corner);
     }
-    list->addTriangles(makeBrush(material), corners);
+    list->addTriangles(brush, corners);
     if (material.program && !passes.back().stencil.writes) flush();
 }
 

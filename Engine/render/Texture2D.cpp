@@ -43,24 +43,31 @@ Texture2D::Texture2D(Bitmap premultipliedPixels, std::string fileName)
       fileName(std::move(fileName)),
       coverage(Coverage::of(premultipliedPixels)),
       pixelsToUpload(std::move(premultipliedPixels)) {
-    liveBytes += getBytes();
+    holdBytes(true);
 }
 
 Texture2D::Texture2D(std::string fileBytes, codec::Dimensions size, std::string fileName)
     : width(size.width), height(size.height), fileName(std::move(fileName)), decoding(std::make_unique<Decoding>()) {
     // Deferred only where no thread can be had.
     decoding->result = std::async(std::launch::async | std::launch::deferred, decodeForDrawing, std::move(fileBytes));
-    liveBytes += getBytes();
+    holdBytes(true);
 }
 
 Texture2D::Texture2D(int width, int height)
     : width(width), height(height), coverage(Coverage::whole(getContentSize())) {
-    liveBytes += getBytes();
+    holdBytes(true);
 }
 
 Texture2D::~Texture2D() {
-    liveBytes -= getBytes();
+    holdBytes(false);
     if (name) glDeleteTextures(1, &name);
+    if (slot) TextureAtlas::getInstance()->release(std::move(*slot));
+}
+
+void Texture2D::holdBytes(bool held) {
+    if (held == bytesHeld) return;
+    bytesHeld = held;
+    held ? liveBytes += getBytes() : liveBytes -= getBytes();
 }
 
 std::size_t Texture2D::getLiveBytes() { return liveBytes; }
@@ -78,9 +85,31 @@ const Coverage& Texture2D::getCoverage() {
     return coverage;
 }
 
+Texture2D::Placement Texture2D::placeForDrawing() {
+    awaitPixels();
+    const bool mayShare = !sourceFile.empty() && name == 0 && !pixelsToUpload.bytes.empty();
+    if (!slot && mayShare && (slot = TextureAtlas::getInstance()->place(pixelsToUpload))) {
+        pixelsToUpload = {};
+        holdBytes(false);
+    }
+    // A sheet is always filtered.
+    if (slot && antiAliased) return {slot->sheet.get(), slot->uv};
+    return {this, {0, 0, 1, 1}};
+}
+
 unsigned Texture2D::bind() {
     awaitPixels();
     const bool isNew = name == 0;
+    if (isNew && slot) {
+        std::optional<Bitmap> again = loadBitmap(sourceFile);
+        if (!again || again->width != width || again->height != height) {
+            logError("{}: cannot be read again", fileName);
+            again = Bitmap(width, height);
+        }
+        again->premultiply();
+        pixelsToUpload = std::move(*again);
+        holdBytes(true);
+    }
     if (isNew) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     if (isNew) {

@@ -5,6 +5,7 @@
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Engine/render/TextureAtlas.h"
 #include "Engine/render/image/Coverage.h"
 #include "Engine/render/image/ImageCodec.h"
 
@@ -41,13 +42,27 @@ public:
     // Linear filtering, which is the default, or point sampling.
     void setAntiAliased(bool value) { antiAliased = value; }
 
-    // Binds it to the active texture unit and gives its GL name.
+    // Lets a small picture share a sheet with others when it is drawn. Should it later be needed alone, it is read
+    // again from `file`.
+    void allowSharing(std::string file) { sourceFile = std::move(file); }
+
+    // What the standard programs sample to draw it: the picture itself, or the part of a shared sheet that holds it.
+    struct Placement {
+        Texture2D* texture;
+        // From (0, 0) to (1, 1).
+        Rect uv;
+    };
+    Placement placeForDrawing();
+
+    // Binds it to the active texture unit and gives its GL name. Everything it holds is in that texture, to be
+    // sampled from (0, 0) to (1, 1).
     unsigned bind();
 
 private:
     struct Decoding;
 
     void awaitPixels();
+    void holdBytes(bool held);
 
     int width;
     int height;
@@ -56,6 +71,9 @@ private:
     Bitmap pixelsToUpload;
     std::unique_ptr<Decoding> decoding;
     unsigned name = 0;
+    std::string sourceFile;
+    std::optional<TextureAtlas::Slot> slot;
+    bool bytesHeld = false;
     bool antiAliased = true;
     std::optional<bool> antiAliasedInGL;
 };

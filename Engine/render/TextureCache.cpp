@@ -40,7 +40,10 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     const bool isAsset = path != file;
     RefPtr<Texture2D> texture = isAsset ? startLoading(path, file) : nullptr;
     if (!texture) texture = loadNow(path, file);
-    if (texture) textures[path] = texture;
+    if (!texture) return nullptr;
+    // Assets stay where they are, so a shared picture can be read again.
+    if (isAsset) texture->allowSharing(path);
+    textures[path] = texture;
     return texture;
 }
 
