@@ -49,7 +49,8 @@ std::optional<TextureAtlas::Slot> TextureAtlas::place(const Bitmap& pixels) {
         }
     }
     if (!home) {
-        home = &sheets.emplace_back(makeRef<Texture2D>(kSheetSide, kSheetSide));
+        const int side = sheets.empty() ? kFirstSheetSide : kSheetSide;
+        home = &sheets.emplace_back(makeRef<Texture2D>(side, side), ShelfPacker(side));
         box = home->packer.take(width, height);
     }
 
@@ -57,8 +58,8 @@ std::optional<TextureAtlas::Slot> TextureAtlas::place(const Bitmap& pixels) {
     home->texture->bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, box->x, box->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, ringed.bytes.data());
 
-    constexpr float kSide = kSheetSide;
-    const Rect uv((box->x + kBorder) / kSide, (box->y + kBorder) / kSide, pixels.width / kSide, pixels.height / kSide);
+    const float side = home->texture->getPixelsWide();
+    const Rect uv((box->x + kBorder) / side, (box->y + kBorder) / side, pixels.width / side, pixels.height / side);
     return Slot{home->texture, uv, *box};
 }
 

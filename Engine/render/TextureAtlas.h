@@ -16,7 +16,8 @@ class Texture2D;
 // one for each picture.
 class TextureAtlas {
 public:
-    // A sheet's side, in pixels.
+    // The sides of sheets, in pixels. The first is small, as the title needs little; later ones hold a busy scene.
+    static constexpr int kFirstSheetSide = 1024;
     static constexpr int kSheetSide = 2048;
     // A picture with a longer side keeps a texture of its own.
     static constexpr int kLargestSide = 384;
@@ -43,7 +44,7 @@ public:
 private:
     struct Sheet {
         RefPtr<Texture2D> texture;
-        ShelfPacker packer{kSheetSide};
+        ShelfPacker packer;
     };
 
     std::vector<Sheet> sheets;
