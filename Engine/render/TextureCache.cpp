@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-// Well above what the fullest screen holds, with the sheets that its small pictures share.
-constexpr std::size_t kBudgetBytes = 96 << 20;
+// Well above what the fullest screen holds.
+constexpr std::size_t kBudgetBytes = 64 << 20;
 // A smaller picture is decoded in little more time than a thread takes to start.
 constexpr unsigned kFewestPixelsForAThread = 64 * 64;
 
