@@ -1,11 +1,13 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
 #include <cstdlib>
+#include <iterator>
 
 #include "Classes/AppInit.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaValues.h"
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
+#include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
 
 using namespace engine;
@@ -33,6 +35,17 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
 
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) {
     return kivraFramework::Localization::getInstance()->isLanguageCode_ZH();
+}
+
+JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_windowBounds(JNIEnv* env, jclass) {
+    const GLView* view = GLView::getInstance();
+    if (!view) return nullptr;
+    const Rect bounds = view->getDesktopRect();
+    const jint values[] = {static_cast<jint>(bounds.origin.x), static_cast<jint>(bounds.origin.y),
+                           static_cast<jint>(bounds.size.width), static_cast<jint>(bounds.size.height)};
+    const jintArray array = env->NewIntArray(std::size(values));
+    if (array) env->SetIntArrayRegion(array, 0, std::size(values), values);
+    return array;
 }
 
 JNIEXPORT jint JNICALL Java_com_zarnic_host_NativeGame_run(JNIEnv*, jclass) {

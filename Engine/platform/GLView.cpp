@@ -122,6 +122,12 @@ Size GLView::getWindowSize() const {
     return Size(width, height);
 }
 
+Rect GLView::getDesktopRect() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    return Rect(Vec2(x, y), getWindowSize());
+}
+
 Size GLView::getPixelSize() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);

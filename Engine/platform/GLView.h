@@ -45,6 +45,8 @@ public:
     Vec2 toWorld(Vec2 share) const;
     // The window's size in the units of its mouse events.
     Size getWindowSize() const;
+    // Where the window lies on the desktop, in the same units, with y downwards from the desktop's top left.
+    Rect getDesktopRect() const;
 
     // Draws a picture on black, and then shows it.
     void render(const std::function<void(Renderer&)>& draw);

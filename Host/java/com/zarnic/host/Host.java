@@ -60,8 +60,10 @@ public final class Host {
         });
     }
 
+    // The window is where it is when the game asks, so this is called on the game thread.
     public void show(Prompt prompt, Consumer<Boolean> answer) {
-        post(() -> frontend.ask(prompt, confirmed -> post(() -> answer.accept(confirmed))));
+        GameWindow over = GameWindow.current();
+        post(() -> frontend.ask(prompt, over, confirmed -> post(() -> answer.accept(confirmed))));
     }
 
     public void show(Prompt prompt) {
@@ -82,6 +84,7 @@ public final class Host {
 
     public void playBreak(Consumer<Boolean> answer) {
         Prompt prompt = new Prompt(text(Text.BREAK_TITLE), text(Text.BREAK), "", text(Text.SKIP));
-        post(() -> frontend.playBreak(prompt, watched -> post(() -> answer.accept(watched))));
+        GameWindow over = GameWindow.current();
+        post(() -> frontend.playBreak(prompt, over, watched -> post(() -> answer.accept(watched))));
     }
 }

@@ -15,6 +15,9 @@ public final class NativeGame {
     // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();
 
+    // The game's window on the desktop, as {x, y, width, height}, or null before it opens. Game thread only.
+    static native int[] windowBounds();
+
     // Plays until the window closes, and gives the exit status.
     static native int run();
 

@@ -19,10 +19,21 @@ final class CakePicture extends JComponent {
     private static final int STRIPES = 11;
     private static final int[] DRIP_LENGTHS = {26, 34, 24, 36, 27, 32};
 
+    // The whole picture, and an awning alone for a page of text.
+    static final float TALL = 168;
+    static final float AWNING = 50;
+    private static final float AWNING_DEPTH = 36;
+    private static final float CAKE_TOP = 102;
+
+    private final float scale;
+    private final float cakeScale;
     private int litCandles = CANDLES;
 
-    CakePicture() {
-        setPreferredSize(new Dimension(0, 168));
+    // The cake shrinks with the height.
+    CakePicture(float height, float scale) {
+        this.scale = scale;
+        cakeScale = height > AWNING ? height / TALL : 0;
+        setPreferredSize(new Dimension(0, Theme.pixels(height, scale)));
     }
 
     void setLitCandles(int count) {
@@ -32,13 +43,20 @@ final class CakePicture extends JComponent {
 
     @Override
     protected void paintComponent(Graphics graphics) {
-        Graphics2D g = Theme.smooth(graphics);
-        float stripe = (float) getWidth() / STRIPES;
+        Graphics2D g = Theme.inPoints(graphics, scale);
+        float width = getWidth() / scale;
+        float stripe = width / STRIPES;
         for (int i = 0; i < STRIPES; ++i) {
-            Shape scallop = new RoundRectangle2D.Float(i * stripe, -stripe, stripe, stripe + 36, stripe, stripe);
+            Shape scallop =
+                new RoundRectangle2D.Float(i * stripe, -stripe, stripe, stripe + AWNING_DEPTH, stripe, stripe);
             Theme.outlined(g, scallop, i % 2 == 0 ? Theme.PINK : Color.WHITE);
         }
-        g.translate(getWidth() / 2, 102);
+        if (cakeScale == 0) {
+            g.dispose();
+            return;
+        }
+        g.translate(width / 2, AWNING_DEPTH + (CAKE_TOP - AWNING_DEPTH) * cakeScale);
+        g.scale(cakeScale, cakeScale);
         paintCake(g);
         for (int i = 0; i < CANDLES; ++i) paintCandle(g, (i - 1) * 30, i < litCandles);
         g.dispose();

@@ -1,13 +1,22 @@
 package com.zarnic.host.swing;
 
+import com.zarnic.host.GameWindow;
 import com.zarnic.host.Prompt;
+import java.awt.BasicStroke;
 import java.awt.BorderLayout;
+import java.awt.Dimension;
 import java.awt.FlowLayout;
+import java.awt.Graphics;
+import java.awt.Graphics2D;
 import java.awt.GridLayout;
 import java.awt.LayoutManager;
+import java.awt.Shape;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
+import java.awt.geom.AffineTransform;
+import java.awt.geom.RoundRectangle2D;
+import java.awt.image.BufferedImage;
 import java.util.HashMap;
 import java.util.Map;
 import java.util.function.Consumer;
@@ -18,22 +27,51 @@ import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
 
-// One dialog, above the game's window. Closing it, or Escape, cancels. Swing's thread only.
+// One dialog, over the game's window: the game dimmed or hidden, and a card drawn to the window's scale, as the game
+// draws its own popups. Escape does what the cancel button does, Enter what the confirm button does, and closing the
+// window cancels. Swing's thread only.
 final class Card {
-    private static final int GAP = 14;
-    private static final int MARGIN = 30;
+    // In points.
+    private static final float GAP = 14;
+    private static final float MARGIN = 30;
+    private static final float CORNER = 36;
+    private static final float SEAM_INSET = 9;
+    private static final float TITLE_SIZE = 32;
+    private static final float MESSAGE_SIZE = 28;
+    private static final float PAGE_SIZE = 20;
+    private static final float BUTTON_SIZE = 26;
+    private static final float LINK_SIZE = 21;
+    private static final float NOTICE_WIDTH = 560;
+    private static final float CHOICE_WIDTH = 640;
+    private static final float PAGE_WIDTH = 820;
+    private static final float CHOICE_PICTURE = 128;
+    private static final float NOTICE_PICTURE = 150;
+    // Around a card that stands alone on the desktop.
+    private static final float FRAME = 24;
     private static final int LONG_MESSAGE = 150;
     private static final Map<Prompt, Card> showing = new HashMap<>();
 
-    private final JDialog window = new JDialog();
+    // The window's whole content, at the window's size.
+    final JComponent content;
     private final Prompt prompt;
+    private final GameWindow over;
+    private final BufferedImage behind;
+    private final float scale;
     private final Consumer<Boolean> answer;
-    private JComponent firstFocus;
+    private JDialog window;
+    private PillButton confirm;
 
-    static Card open(Prompt prompt, CakePicture picture, Consumer<Boolean> answer) {
-        Card card = showing.computeIfAbsent(prompt, key -> new Card(prompt, picture, answer));
-        card.window.setVisible(true);
-        return card;
+    static Card open(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+        return open(prompt, over, over.isOpen() ? Backdrop.dimmedPicture(over) : null, answer);
+    }
+
+    // A break hides the game, and its cake is the one whose candles the break blows out.
+    static Card openBreak(Prompt prompt, GameWindow over, CakePicture cake, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, answer).show());
+    }
+
+    static CakePicture breakCake(GameWindow over) {
+        return new CakePicture(CakePicture.TALL, over.scale());
     }
 
     // Only the first answer counts.
@@ -41,19 +79,38 @@ final class Card {
         if (!showing.remove(prompt, this))
             return;
         window.dispose();
+        // A page opened from another dialog hands the keys back to it.
+        showing.values().stream().findAny().ifPresent(Card::takeFocus);
         answer.accept(confirmed);
     }
 
-    private Card(Prompt prompt, CakePicture picture, Consumer<Boolean> answer) {
+    private static Card open(Prompt prompt, GameWindow over, BufferedImage behind, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, answer).show());
+    }
+
+    // With no cake, the card is a dialog's; a break passes its own.
+    Card(Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, Consumer<Boolean> answer) {
         this.prompt = prompt;
+        this.over = over;
+        this.behind = behind;
         this.answer = answer;
+        scale = over.scale();
 
-        JPanel content = new JPanel(new BorderLayout());
-        content.setBackground(Theme.CREAM);
-        content.setBorder(BorderFactory.createLineBorder(Theme.PLUM, 3));
-        content.add(picture, BorderLayout.NORTH);
-        content.add(body());
+        JPanel face = new Face();
+        face.add(cake != null ? cake : new CakePicture(pictureHeight(), scale), BorderLayout.NORTH);
+        face.add(body());
+        Backdrop backdrop = cake != null ? Backdrop.covering(scale, face) : Backdrop.dimming(behind, face);
+        if (!over.isOpen()) {
+            Dimension size = face.getPreferredSize();
+            int frame = 2 * Theme.pixels(FRAME, scale);
+            backdrop.setPreferredSize(new Dimension(size.width + frame, size.height + frame));
+        }
+        content = backdrop;
+    }
 
+    private Card show() {
+        window = new JDialog();
+        window.setUndecorated(over.isOpen());
         window.setContentPane(content);
         window.setTitle(prompt.title().isEmpty() ? "Cake Shop" : prompt.title());
         window.setAlwaysOnTop(true);
@@ -64,23 +121,57 @@ final class Card {
                 close(false);
             }
         });
-        // On release, or the game's window would get the release and take it for its back key.
-        KeyStroke escape = KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true);
-        content.registerKeyboardAction(event -> close(false), escape, JComponent.WHEN_IN_FOCUSED_WINDOW);
-        window.pack();
-        if (firstFocus != null)
-            firstFocus.requestFocusInWindow();
-        window.setLocationRelativeTo(null);
+        // On release, or the game's window would get the release and take the Escape for its back key.
+        bindKey(KeyEvent.VK_ESCAPE, () -> close(false));
+        if (confirm != null)
+            bindKey(KeyEvent.VK_ENTER, () -> close(true));
+        if (over.isOpen()) {
+            window.setBounds(over.x(), over.y(), over.width(), over.height());
+        } else {
+            window.pack();
+            window.setLocationRelativeTo(null);
+        }
+        window.setVisible(true);
+        takeFocus();
+        return this;
+    }
+
+    private void takeFocus() {
+        window.toFront();
+        window.requestFocus();
+        if (confirm != null)
+            confirm.requestFocusInWindow();
+    }
+
+    private void bindKey(int key, Runnable action) {
+        content.registerKeyboardAction(
+            event -> action.run(), KeyStroke.getKeyStroke(key, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
+    }
+
+    private boolean isPage() {
+        return prompt.message().length() > LONG_MESSAGE;
+    }
+
+    private float pictureHeight() {
+        if (isPage())
+            return CakePicture.AWNING;
+        return prompt.links().isEmpty() ? NOTICE_PICTURE : CHOICE_PICTURE;
+    }
+
+    private float width() {
+        if (isPage())
+            return PAGE_WIDTH;
+        return prompt.links().isEmpty() ? NOTICE_WIDTH : CHOICE_WIDTH;
     }
 
     private JComponent body() {
-        boolean isPage = prompt.message().length() > LONG_MESSAGE;
-        int width = isPage ? 680 : 480;
+        float textWidth = width() - 2 * MARGIN;
         Box body = Box.createVerticalBox();
-        body.setBorder(BorderFactory.createEmptyBorder(0, MARGIN, MARGIN - GAP, MARGIN));
+        int margin = Theme.pixels(MARGIN, scale);
+        body.setBorder(BorderFactory.createEmptyBorder(0, margin, Theme.pixels(MARGIN - GAP / 2, scale), margin));
         if (!prompt.title().isEmpty())
-            append(body, new Paragraphs(prompt.title(), 32, width));
-        append(body, new Paragraphs(prompt.message(), isPage ? 20 : 24, width));
+            append(body, new Paragraphs(prompt.title(), TITLE_SIZE, textWidth, scale));
+        append(body, new Paragraphs(prompt.message(), isPage() ? PAGE_SIZE : MESSAGE_SIZE, textWidth, scale));
         if (!prompt.links().isEmpty())
             append(body, links());
         append(body, buttons());
@@ -88,27 +179,28 @@ final class Card {
     }
 
     private JComponent links() {
-        JPanel grid = clearPanel(new GridLayout(0, 2, GAP, GAP / 2));
+        int gap = Theme.pixels(GAP, scale);
+        JPanel grid = clearPanel(new GridLayout(0, 2, gap, gap / 2));
         for (Prompt page : prompt.links()) {
-            grid.add(new PillButton(page.title(), Theme.SKY, 18, () -> open(page, new CakePicture(), confirmed -> {})));
+            grid.add(new PillButton(
+                page.title(), Theme.SKY, LINK_SIZE, scale, () -> open(page, over, behind, confirmed -> {})));
         }
         return grid;
     }
 
     private JComponent buttons() {
-        JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, GAP, 0));
+        JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, Theme.pixels(GAP, scale), 0));
         if (!prompt.cancel().isEmpty())
-            row.add(new PillButton(prompt.cancel(), Theme.BLUSH, 24, () -> close(false)));
+            row.add(new PillButton(prompt.cancel(), Theme.HONEY, BUTTON_SIZE, scale, () -> close(false)));
         if (!prompt.confirm().isEmpty()) {
-            PillButton confirm = new PillButton(prompt.confirm(), Theme.MINT, 24, () -> close(true));
+            confirm = new PillButton(prompt.confirm(), Theme.MINT, BUTTON_SIZE, scale, () -> close(true));
             row.add(confirm);
-            firstFocus = confirm;
         }
         return row;
     }
 
-    private static void append(Box body, JComponent part) {
-        body.add(Box.createVerticalStrut(GAP));
+    private void append(Box body, JComponent part) {
+        body.add(Box.createVerticalStrut(Theme.pixels(GAP, scale)));
         body.add(part);
     }
 
@@ -116,5 +208,57 @@ final class Card {
         JPanel panel = new JPanel(layout);
         panel.setOpaque(false);
         return panel;
+    }
+
+    // A cream card with round corners, a plum outline and a stitched seam inside it.
+    @SuppressWarnings("serial")
+    private final class Face extends JPanel {
+        Face() {
+            super(new BorderLayout());
+            setOpaque(false);
+        }
+
+        @Override
+        public Dimension getPreferredSize() {
+            Dimension size = super.getPreferredSize();
+            return new Dimension(Theme.pixels(width(), scale), size.height);
+        }
+
+        @Override
+        protected void paintComponent(Graphics graphics) {
+            Graphics2D g = Theme.inPoints(graphics, scale);
+            g.setColor(Theme.CREAM);
+            g.fill(shape());
+            g.setColor(Theme.BLUSH);
+            g.setStroke(new BasicStroke(2, BasicStroke.CAP_ROUND, BasicStroke.JOIN_ROUND, 1, new float[] {8, 8}, 0));
+            float inset = SEAM_INSET;
+            g.draw(new RoundRectangle2D.Float(inset, inset, getWidth() / scale - 2 * inset,
+                getHeight() / scale - 2 * inset, CORNER - inset, CORNER - inset));
+            g.dispose();
+        }
+
+        // The awning is clipped to the card, and the outline drawn over it.
+        @Override
+        protected void paintChildren(Graphics graphics) {
+            Graphics2D clipped = (Graphics2D) graphics.create();
+            clipped.clip(inPixels(shape()));
+            super.paintChildren(clipped);
+            clipped.dispose();
+            Graphics2D g = Theme.inPoints(graphics, scale);
+            g.setColor(Theme.PLUM);
+            g.setStroke(Theme.OUTLINE);
+            g.draw(shape());
+            g.dispose();
+        }
+
+        private Shape shape() {
+            float edge = 2;
+            return new RoundRectangle2D.Float(
+                edge, edge, getWidth() / scale - 2 * edge, getHeight() / scale - 2 * edge, CORNER, CORNER);
+        }
+
+        private Shape inPixels(Shape points) {
+            return AffineTransform.getScaleInstance(scale, scale).createTransformedShape(points);
+        }
     }
 }

@@ -14,7 +14,8 @@ import java.util.List;
 import java.util.Map;
 import javax.swing.JComponent;
 
-// Centred text that wraps in either language. Unlike a label, it never takes its text for HTML.
+// Centred text that wraps in either language. Unlike a label, it never takes its text for HTML. The lines are broken
+// in points, so that they break alike at every scale.
 @SuppressWarnings("serial")
 final class Paragraphs extends JComponent {
     private static final float LINE_SPACING = 1.3f;
@@ -23,9 +24,13 @@ final class Paragraphs extends JComponent {
     private record Line(TextLayout layout, float baseline) {}
 
     private final List<Line> lines = new ArrayList<>();
+    private final float scale;
 
-    Paragraphs(String text, int size, int width) {
+    Paragraphs(String text, float size, float width, float scale) {
+        this.scale = scale;
         Font font = Theme.fontFor(text, size);
+        // The size on the screen.
+        setFont(font.deriveFont(size * scale));
         float y = 0;
         for (String paragraph : text.split("\n")) {
             if (paragraph.isEmpty()) {
@@ -39,14 +44,17 @@ final class Paragraphs extends JComponent {
                 lines.add(new Line(line, y + size));
             }
         }
-        setPreferredSize(new Dimension(width, Math.round(y)));
+        setPreferredSize(new Dimension(Theme.pixels(width, scale), Theme.pixels(y, scale)));
+        setMaximumSize(getPreferredSize());
     }
 
     @Override
     protected void paintComponent(Graphics graphics) {
-        Graphics2D g = Theme.smooth(graphics);
+        Graphics2D g = Theme.inPoints(graphics, scale);
         g.setColor(Theme.PLUM);
-        for (Line line : lines) line.layout.draw(g, (getWidth() - line.layout.getVisibleAdvance()) / 2, line.baseline);
+        for (Line line : lines) {
+            line.layout.draw(g, (getWidth() / scale - line.layout.getVisibleAdvance()) / 2, line.baseline);
+        }
         g.dispose();
     }
 }

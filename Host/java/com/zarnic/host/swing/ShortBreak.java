@@ -1,24 +1,27 @@
 package com.zarnic.host.swing;
 
+import com.zarnic.host.GameWindow;
 import com.zarnic.host.Prompt;
 import java.util.function.Consumer;
 import javax.swing.Timer;
 
-// What stands in for a rewarded video: three candles go out, one each second.
+// What stands in for a rewarded video: it hides the game, as a video would, while three candles go out, one each
+// second.
 final class ShortBreak {
     private static final int MILLIS_PER_CANDLE = 1000;
 
-    private final CakePicture cake = new CakePicture();
+    private final CakePicture cake;
     private final Timer timer = new Timer(MILLIS_PER_CANDLE, event -> blowOutCandle());
     private final Card card;
     private int litCandles = CakePicture.CANDLES;
 
-    static void play(Prompt prompt, Consumer<Boolean> answer) {
-        new ShortBreak(prompt, answer).timer.start();
+    static void play(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+        new ShortBreak(prompt, over, answer).timer.start();
     }
 
-    private ShortBreak(Prompt prompt, Consumer<Boolean> answer) {
-        card = Card.open(prompt, cake, watched -> {
+    private ShortBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+        cake = Card.breakCake(over);
+        card = Card.openBreak(prompt, over, cake, watched -> {
             timer.stop();
             answer.accept(watched);
         });

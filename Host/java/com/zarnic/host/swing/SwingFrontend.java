@@ -1,6 +1,7 @@
 package com.zarnic.host.swing;
 
 import com.zarnic.host.Frontend;
+import com.zarnic.host.GameWindow;
 import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import java.awt.AWTError;
@@ -13,19 +14,19 @@ public final class SwingFrontend implements Frontend {
     private Boolean hasDisplay;
 
     @Override
-    public void ask(Prompt prompt, Consumer<Boolean> answer) {
+    public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
-            EventQueue.invokeLater(() -> Card.open(prompt, new CakePicture(), answer));
+            EventQueue.invokeLater(() -> Card.open(prompt, over, answer));
         } else {
             answer.accept(false);
         }
     }
 
     @Override
-    public void playBreak(Prompt prompt, Consumer<Boolean> answer) {
+    public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         if (hasDisplay()) {
-            EventQueue.invokeLater(() -> ShortBreak.play(prompt, answer));
+            EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, answer));
         } else {
             answer.accept(true);
         }

@@ -2,6 +2,7 @@ package com.zarnic.drive;
 
 import com.zarnic.host.Folders;
 import com.zarnic.host.Frontend;
+import com.zarnic.host.GameWindow;
 import com.zarnic.host.Host;
 import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
@@ -54,7 +55,7 @@ public final class ScriptedHost implements Frontend {
     }
 
     @Override
-    public void ask(Prompt prompt, Consumer<Boolean> answer) {
+    public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         dialogs += prompt.message() + '\f';
         boolean isExitAlert = prompt.title().isEmpty() && !prompt.cancel().isEmpty();
@@ -67,7 +68,7 @@ public final class ScriptedHost implements Frontend {
     }
 
     @Override
-    public void playBreak(Prompt prompt, Consumer<Boolean> answer) {
+    public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         runningBreak = answer;
         answerBreak();
     }

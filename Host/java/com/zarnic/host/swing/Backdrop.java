@@ -1,0 +1,92 @@
+package com.zarnic.host.swing;
+
+import com.zarnic.host.GameWindow;
+import java.awt.AWTException;
+import java.awt.Color;
+import java.awt.Graphics;
+import java.awt.Graphics2D;
+import java.awt.GridBagLayout;
+import java.awt.Rectangle;
+import java.awt.Robot;
+import java.awt.geom.Ellipse2D;
+import java.awt.image.BufferedImage;
+import javax.swing.JComponent;
+import javax.swing.JPanel;
+
+// What lies behind a card, filling the game's window, with the card in the middle. A desktop may draw no translucent
+// window, so the game is dimmed in a picture of itself, taken as the dialog opens.
+@SuppressWarnings("serial")
+final class Backdrop extends JPanel {
+    private static final float DOT_SPACING = 120;
+    private static final float DOT_SIZE = 34;
+    private static final Color DOT = new Color(0xfff0f4);
+
+    private final BufferedImage dimmed;
+    private final float scale;
+
+    // Null if the desktop gives no picture of itself; the dim is then drawn on its own.
+    static BufferedImage dimmedPicture(GameWindow over) {
+        BufferedImage picture;
+        try {
+            picture = new Robot().createScreenCapture(new Rectangle(over.x(), over.y(), over.width(), over.height()));
+        } catch (AWTException | SecurityException unavailable) {
+            return null;
+        }
+        Graphics2D g = picture.createGraphics();
+        g.setColor(Theme.DIM);
+        g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
+        g.dispose();
+        return picture;
+    }
+
+    // The game dimmed, as beneath its own popups.
+    static Backdrop dimming(BufferedImage dimmed, JComponent card) {
+        return new Backdrop(dimmed, 0, card);
+    }
+
+    // The game hidden whole, as a video would hide it.
+    static Backdrop covering(float scale, JComponent card) {
+        return new Backdrop(null, scale, card);
+    }
+
+    private Backdrop(BufferedImage dimmed, float scale, JComponent card) {
+        super(new GridBagLayout());
+        this.dimmed = dimmed;
+        this.scale = scale;
+        add(card);
+    }
+
+    boolean hidesTheGame() {
+        return scale > 0;
+    }
+
+    @Override
+    protected void paintComponent(Graphics graphics) {
+        if (hidesTheGame()) {
+            paintPattern(Theme.smooth(graphics));
+        } else if (dimmed != null) {
+            graphics.drawImage(dimmed, 0, 0, getWidth(), getHeight(), null);
+        } else {
+            graphics.setColor(new Color(Theme.DIM.getRGB() & 0xffffff));
+            graphics.fillRect(0, 0, getWidth(), getHeight());
+        }
+    }
+
+    // Icing-pink paper with sugar dots.
+    private void paintPattern(Graphics2D g) {
+        g.setColor(Theme.BLUSH);
+        g.fillRect(0, 0, getWidth(), getHeight());
+        g.scale(scale, scale);
+        g.setColor(DOT);
+        float width = getWidth() / scale;
+        float height = getHeight() / scale;
+        int row = 0;
+        for (float y = DOT_SPACING / 4; y < height + DOT_SIZE; y += DOT_SPACING / 2, ++row) {
+            float shift = row % 2 == 0 ? 0 : DOT_SPACING / 2;
+            for (float x = shift; x < width + DOT_SIZE; x += DOT_SPACING) {
+                g.fill(new Ellipse2D.Float(x - DOT_SIZE / 2, y - DOT_SIZE / 2, DOT_SIZE, DOT_SIZE));
+            }
+        }
+        g.dispose();
+    }
+}

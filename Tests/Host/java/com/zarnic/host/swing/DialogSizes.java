@@ -1,0 +1,122 @@
+package com.zarnic.host.swing;
+
+import com.common.android.social_network.SocialNetworkCenter;
+import com.common.android.systemfunction.BVSystemFunction;
+import com.zarnic.host.Folders;
+import com.zarnic.host.Frontend;
+import com.zarnic.host.GameLibrary;
+import com.zarnic.host.GameWindow;
+import com.zarnic.host.Host;
+import com.zarnic.host.Prompt;
+import com.zarnic.host.Text;
+import com.zarnic.privacy.ZRPrivacyManager;
+import java.awt.Component;
+import java.awt.Container;
+import java.awt.Dimension;
+import java.io.File;
+import java.util.ArrayList;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.function.Consumer;
+
+// Lays out every dialog that the host shows, as the services ask for it, over windows of the given sizes, without a
+// display, in the language of the saved game in the data folder. The arguments are the asset and data folders, a
+// notice of the game's and the windows' sizes. Each line is: the window's size, the dialog, whether it dims the game
+// or hides it, and then in pixels the size of all that it covers, the card's place and size, its lowest button and its
+// smallest letters.
+public final class DialogSizes implements Frontend {
+    private final Map<String, Prompt> prompts = new LinkedHashMap<>();
+    private final List<Prompt> shown = new ArrayList<>();
+    private Prompt onBreak;
+
+    public static void main(String[] arguments) {
+        if (!GameLibrary.open(arguments[0], arguments[1]))
+            throw new IllegalStateException("The saved game is in use");
+        for (int i = 3; i < arguments.length; ++i) {
+            String[] sides = arguments[i].split("x");
+            GameWindow window = new GameWindow(0, 0, Integer.parseInt(sides[0]), Integer.parseInt(sides[1]), true);
+            String lines = new DialogSizes().measureAll(new File(arguments[1]), window, arguments[2]);
+            for (String line : lines.split("\n")) System.out.println(arguments[i] + "|" + line);
+        }
+    }
+
+    private String measureAll(File data, GameWindow window, String gameNotice) {
+        Host host = new Host(Folders.under(null, data), this, Runnable::run);
+        ZRPrivacyManager privacy = new ZRPrivacyManager(host);
+        BVSystemFunction system = new BVSystemFunction(host);
+        record("consent", () -> privacy.showLoginPrivacyDialog());
+        record("privacy", privacy::showPrivacyDetail);
+        record("agreement", privacy::showUserProtocolDetail);
+        record("children's privacy", privacy::showKidsPrivacyDetail);
+        record("children's agreement", privacy::showKidsUserProtocolDetail);
+        record("quit", () -> system.popAlertDialog("确认退出游戏吗？", "取消"));
+        record("no connection", () -> system.popAlertDialog("对不起，网络连接失败，请检查你的网络设置！", ""));
+        record("no video", () -> system.popAlertDialog("视频暂时无法播放，请稍后再试！", ""));
+        record("picture saved", () -> system.popAlertDialog("保存成功!", ""));
+        record("game notice", () -> system.popAlertDialog(gameNotice, ""));
+        record("no store", system::rating);
+        record("no mail", system::contactUs);
+        record("share", () -> new SocialNetworkCenter(host).shareWithImage(data + "/Pictures/share/1767000000000.png"));
+
+        StringBuilder lines = new StringBuilder();
+        for (Map.Entry<String, Prompt> dialog : prompts.entrySet()) {
+            lines.append(line(dialog.getKey(), new Card(dialog.getValue(), window, null, null, answer -> {}), window));
+        }
+        host.playBreak(watched -> {});
+        lines.append(
+            line("short break", new Card(onBreak, window, null, Card.breakCake(window), answer -> {}), window));
+        GameWindow planned = GameWindow.planned(window.width(), window.height());
+        Prompt alreadyOpen = host.notice(host.text(Text.ALREADY_OPEN));
+        lines.append(line("already open", new Card(alreadyOpen, planned, null, null, answer -> {}), planned));
+        return lines.toString();
+    }
+
+    private void record(String name, Runnable ask) {
+        shown.clear();
+        ask.run();
+        if (shown.size() == 1)
+            prompts.put(name, shown.get(0));
+    }
+
+    private static String line(String name, Card card, GameWindow window) {
+        Backdrop backdrop = (Backdrop) card.content;
+        Dimension size = window.isOpen() ? new Dimension(window.width(), window.height()) : backdrop.getPreferredSize();
+        backdrop.setSize(size);
+        layOut(backdrop);
+        Component face = backdrop.getComponent(0);
+        float[] least = {Float.MAX_VALUE, Float.MAX_VALUE};
+        findLeast(face, least);
+        String covers = !window.isOpen() ? "alone" : backdrop.hidesTheGame() ? "hides" : "dims";
+        return String.format("%s|%s|%d %d %d %d %d %d %.2f %.2f%n", name, covers, size.width, size.height, face.getX(),
+            face.getY(), face.getWidth(), face.getHeight(), least[0], least[1]);
+    }
+
+    private static void layOut(Component component) {
+        if (!(component instanceof Container container))
+            return;
+        container.doLayout();
+        for (Component child : container.getComponents()) layOut(child);
+    }
+
+    // The lowest button and the smallest letters, in pixels.
+    private static void findLeast(Component component, float[] least) {
+        if (component instanceof PillButton button)
+            least[0] = Math.min(least[0], button.getHeight());
+        if (component instanceof PillButton || component instanceof Paragraphs)
+            least[1] = Math.min(least[1], component.getFont().getSize2D());
+        if (component instanceof Container container) {
+            for (Component child : container.getComponents()) findLeast(child, least);
+        }
+    }
+
+    @Override
+    public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+        shown.add(prompt);
+    }
+
+    @Override
+    public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+        onBreak = prompt;
+    }
+}
