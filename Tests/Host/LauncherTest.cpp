@@ -34,11 +34,17 @@ TEST_F(Launcher, BadOptionsGetTheUsageText) {
     }
 }
 
-TEST_F(Launcher, RefusesADataFolderThatIsInUse) {
+TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
     Settings otherProcess;
     ASSERT_TRUE(otherProcess.open(folder.path()));
-    EXPECT_EQ(run("timeout 60 " LAUNCHER " --data-dir " + folder.path()), 1);
-    EXPECT_THAT(output, HasSubstr(folder.path()));
+    // Without a display the host's dialog goes to the log.
+    for (const auto& [language, notice] :
+         {std::pair{"en", "dialog: Cake Shop is already open"}, {"zh", "dialog: 蛋糕店已经"}}) {
+        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(language) + " --data-dir " + folder.path()),
+                  1);
+        EXPECT_THAT(output, HasSubstr(folder.path()));
+        EXPECT_THAT(output, HasSubstr(notice));
+    }
 }
 
 TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly) {

@@ -2,6 +2,8 @@ package com.zarnic.host;
 
 import com.zarnic.host.swing.SwingFrontend;
 import java.io.File;
+import java.util.Locale;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.Executors;
 
 // Starts the game on the desktop. The main thread becomes the game thread.
@@ -35,9 +37,25 @@ public final class Main {
         NativeGame.load();
         if (!NativeGame.configure(assets.getPath(), folders.data().getPath(), options.width, options.height,
                 options.fullscreen, options.language)) {
+            tellAlreadyOpen(options);
             return FAILED;
         }
         new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
+    }
+
+    // Another window has the saved game. The game's texts cannot be read without it, so the language is the option's
+    // or the locale's.
+    private static void tellAlreadyOpen(Options options) {
+        String language = options.language.isEmpty() ? Locale.getDefault().getLanguage() : options.language;
+        boolean inChinese = language.equals("zh");
+        Prompt notice = new Prompt("", Text.ALREADY_OPEN.in(inChinese), Text.OK.in(inChinese), "");
+        CountDownLatch answered = new CountDownLatch(1);
+        new SwingFrontend().ask(notice, GameWindow.planned(options.width, options.height), ok -> answered.countDown());
+        try {
+            answered.await();
+        } catch (InterruptedException closing) {
+            Thread.currentThread().interrupt();
+        }
     }
 }
