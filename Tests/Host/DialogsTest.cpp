@@ -29,7 +29,9 @@ struct Dialog {
     float lowestButton, smallestText;
 };
 
-// Every dialog of the host, and how each stands to the game: dimmed behind it, hidden by it, or not yet open.
+// Every dialog of the host, and whether the game shows dimmed behind it or is hidden. The notice that the game is
+// already open comes before any window of this one, so it stands alone, in a frame of its own, drawn to the scale of
+// the window that was asked for.
 const std::map<std::string, std::string> kDialogs = {
     {"consent", "dims"},
     {"privacy", "dims"},
@@ -45,7 +47,7 @@ const std::map<std::string, std::string> kDialogs = {
     {"no mail", "dims"},
     {"share", "dims"},
     {"short break", "hides"},
-    {"already open", "alone"},
+    {"already open", "hides"},
 };
 
 // The longest notice that the game itself sends, in each language.
@@ -106,7 +108,7 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
             for (const Window& window : {smallest, notched}) {
                 const Dialog& dialog = dialogs[window.name()][name];
                 EXPECT_EQ(dialog.covers, covers);
-                if (covers != "alone") {
+                if (name != "already open") {
                     EXPECT_EQ(dialog.coverWidth, window.width);
                     EXPECT_EQ(dialog.coverHeight, window.height);
                 }

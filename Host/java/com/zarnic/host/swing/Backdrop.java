@@ -3,6 +3,7 @@ package com.zarnic.host.swing;
 import com.zarnic.host.GameWindow;
 import java.awt.AWTException;
 import java.awt.Color;
+import java.awt.Component;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.GridBagLayout;
@@ -12,6 +13,7 @@ import java.awt.geom.Ellipse2D;
 import java.awt.image.BufferedImage;
 import javax.swing.JComponent;
 import javax.swing.JPanel;
+import javax.swing.Timer;
 
 // What lies behind a card, filling the game's window, with the card in the middle. A desktop may draw no translucent
 // window, so the game is dimmed in a picture of itself, taken as the dialog opens.
@@ -21,8 +23,15 @@ final class Backdrop extends JPanel {
     private static final float DOT_SIZE = 34;
     private static final Color DOT = new Color(0xfff0f4);
 
+    private static final int SPRING_MILLIS = 260;
+    private static final int FRAME_MILLIS = 15;
+    private static final float SPRING_START = 0.6f;
+    // How far the card overshoots as it springs in.
+    private static final float OVERSHOOT = 1.70158f;
+
     private final BufferedImage dimmed;
     private final float scale;
+    private float cardScale = 1;
 
     // Null if the desktop gives no picture of itself; the dim is then drawn on its own.
     static BufferedImage dimmedPicture(GameWindow over) {
@@ -56,6 +65,23 @@ final class Backdrop extends JPanel {
         add(card);
     }
 
+    // As the game's popups come in. The card takes its size at once, so nothing waits on the spring.
+    void springIn() {
+        long start = System.nanoTime();
+        cardScale = SPRING_START;
+        Timer timer = new Timer(FRAME_MILLIS, null);
+        timer.addActionListener(event -> {
+            float t = Math.min(1, (System.nanoTime() - start) / 1e6f / SPRING_MILLIS);
+            float u = t - 1;
+            float eased = 1 + (OVERSHOOT + 1) * u * u * u + OVERSHOOT * u * u;
+            cardScale = t == 1 ? 1 : SPRING_START + (1 - SPRING_START) * eased;
+            if (t == 1)
+                timer.stop();
+            repaint();
+        });
+        timer.start();
+    }
+
     boolean hidesTheGame() {
         return scale > 0;
     }
@@ -70,6 +96,23 @@ final class Backdrop extends JPanel {
             graphics.setColor(new Color(Theme.DIM.getRGB() & 0xffffff));
             graphics.fillRect(0, 0, getWidth(), getHeight());
         }
+    }
+
+    @Override
+    protected void paintChildren(Graphics graphics) {
+        if (cardScale == 1 || getComponentCount() == 0) {
+            super.paintChildren(graphics);
+            return;
+        }
+        Component card = getComponent(0);
+        Graphics2D g = (Graphics2D) graphics.create();
+        double middleX = card.getX() + card.getWidth() / 2.0;
+        double middleY = card.getY() + card.getHeight() / 2.0;
+        g.translate(middleX, middleY);
+        g.scale(cardScale, cardScale);
+        g.translate(-middleX, -middleY);
+        super.paintChildren(g);
+        g.dispose();
     }
 
     // Icing-pink paper with sugar dots.

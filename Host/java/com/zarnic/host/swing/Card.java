@@ -38,21 +38,20 @@ final class Card {
     private static final float SEAM_INSET = 9;
     private static final float TITLE_SIZE = 32;
     private static final float MESSAGE_SIZE = 28;
-    private static final float PAGE_SIZE = 20;
+    private static final float PAGE_SIZE = 22;
     private static final float BUTTON_SIZE = 26;
     private static final float LINK_SIZE = 21;
     private static final float NOTICE_WIDTH = 560;
     private static final float CHOICE_WIDTH = 640;
-    private static final float PAGE_WIDTH = 820;
+    private static final float PAGE_WIDTH = 860;
     private static final float CHOICE_PICTURE = 128;
     private static final float NOTICE_PICTURE = 150;
     // Around a card that stands alone on the desktop.
     private static final float FRAME = 24;
-    private static final int LONG_MESSAGE = 150;
     private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
-    final JComponent content;
+    final Backdrop content;
     private final Prompt prompt;
     private final GameWindow over;
     private final BufferedImage behind;
@@ -99,7 +98,9 @@ final class Card {
         JPanel face = new Face();
         face.add(cake != null ? cake : new CakePicture(pictureHeight(), scale), BorderLayout.NORTH);
         face.add(body());
-        Backdrop backdrop = cake != null ? Backdrop.covering(scale, face) : Backdrop.dimming(behind, face);
+        // With no window to dim, the card stands on the game's paper.
+        boolean hides = cake != null || !over.isOpen();
+        Backdrop backdrop = hides ? Backdrop.covering(scale, face) : Backdrop.dimming(behind, face);
         if (!over.isOpen()) {
             Dimension size = face.getPreferredSize();
             int frame = 2 * Theme.pixels(FRAME, scale);
@@ -110,7 +111,7 @@ final class Card {
 
     private Card show() {
         window = new JDialog();
-        window.setUndecorated(over.isOpen());
+        window.setUndecorated(true);
         window.setContentPane(content);
         window.setTitle(prompt.title().isEmpty() ? "Cake Shop" : prompt.title());
         window.setAlwaysOnTop(true);
@@ -131,6 +132,7 @@ final class Card {
             window.pack();
             window.setLocationRelativeTo(null);
         }
+        content.springIn();
         window.setVisible(true);
         takeFocus();
         return this;
@@ -148,8 +150,9 @@ final class Card {
             event -> action.run(), KeyStroke.getKeyStroke(key, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
     }
 
+    // A titled text with nothing to choose is a page to read.
     private boolean isPage() {
-        return prompt.message().length() > LONG_MESSAGE;
+        return !prompt.title().isEmpty() && prompt.links().isEmpty() && prompt.cancel().isEmpty();
     }
 
     private float pictureHeight() {

@@ -80,14 +80,14 @@ public final class DialogSizes implements Frontend {
     }
 
     private static String line(String name, Card card, GameWindow window) {
-        Backdrop backdrop = (Backdrop) card.content;
+        Backdrop backdrop = card.content;
         Dimension size = window.isOpen() ? new Dimension(window.width(), window.height()) : backdrop.getPreferredSize();
         backdrop.setSize(size);
         layOut(backdrop);
         Component face = backdrop.getComponent(0);
         float[] least = {Float.MAX_VALUE, Float.MAX_VALUE};
         findLeast(face, least);
-        String covers = !window.isOpen() ? "alone" : backdrop.hidesTheGame() ? "hides" : "dims";
+        String covers = backdrop.hidesTheGame() ? "hides" : "dims";
         return String.format("%s|%s|%d %d %d %d %d %d %.2f %.2f%n", name, covers, size.width, size.height, face.getX(),
             face.getY(), face.getWidth(), face.getHeight(), least[0], least[1]);
     }
