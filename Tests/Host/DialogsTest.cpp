@@ -4,10 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "Engine/storage/Settings.h"
 #include "Tests/Support/TempFolder.h"
-
-using namespace engine;
 
 namespace {
 
@@ -23,7 +20,7 @@ struct Window {
 
 // One dialog as laid out over a window, in pixels.
 struct Dialog {
-    std::string covers;
+    std::string covers, confirm;
     int coverWidth, coverHeight;
     int x, y, width, height;
     float lowestButton, smallestText;
@@ -50,6 +47,9 @@ const std::map<std::string, std::string> kDialogs = {
     {"already open", "hides"},
 };
 
+// What the consent's button says, in each language.
+const std::map<std::string, std::string> kAgree = {{"en", "I agree"}, {"zh", "我同意"}};
+
 // The longest notice that the game itself sends, in each language.
 const std::map<std::string, std::string> kGameNotice = {
     {"en", "Your saved game was damaged, so a new one begins. The damaged file is still in the data folder."},
@@ -66,16 +66,10 @@ struct Dialogs : testing::Test {
     // By window, then by dialog.
     std::map<std::string, std::map<std::string, Dialog>> layOut(const std::string& language,
                                                                 const std::vector<Window>& windows) {
-        {
-            Settings saved;
-            EXPECT_TRUE(saved.open(data.path()));
-            saved.setString("languageCode", language);
-            saved.commit();
-        }
         std::string command = "unset DISPLAY; " JAVA_COMMAND
                               " -Djava.awt.headless=true -Djava.library.path=" GAME_LIBRARY_DIR " -cp " PROBES_JAR
                               ":" GAME_LIBRARY_DIR "/host.jar com.zarnic.host.swing.DialogSizes " ASSET_DIR " " +
-                              data.path() + " '" + kGameNotice.at(language) + "'";
+                              data.path() + " " + language + " '" + kGameNotice.at(language) + "'";
         for (const Window& window : windows) command += " " + window.name();
         std::string output;
         FILE* java = popen(command.c_str(), "r");
@@ -84,11 +78,12 @@ struct Dialogs : testing::Test {
 
         std::map<std::string, std::map<std::string, Dialog>> dialogs;
         std::istringstream lines(output);
-        for (std::string window, name, covers, numbers;
+        for (std::string window, name, covers, confirm, numbers;
              std::getline(lines, window, '|') && std::getline(lines, name, '|') && std::getline(lines, covers, '|') &&
-             std::getline(lines, numbers);) {
+             std::getline(lines, confirm, '|') && std::getline(lines, numbers);) {
             Dialog& dialog = dialogs[window][name];
             dialog.covers = covers;
+            dialog.confirm = confirm;
             std::istringstream(numbers) >> dialog.coverWidth >> dialog.coverHeight >> dialog.x >> dialog.y >>
                 dialog.width >> dialog.height >> dialog.lowestButton >> dialog.smallestText;
         }
@@ -102,6 +97,7 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
     const Window smallest{960, 640}, notched{2436, 1125};
     for (const char* language : {"en", "zh"}) {
         auto dialogs = layOut(language, {smallest, notched});
+        EXPECT_EQ(dialogs[smallest.name()]["consent"].confirm, kAgree.at(language));
         for (const auto& [name, covers] : kDialogs) {
             SCOPED_TRACE(std::string(language) + " " + name);
             ASSERT_TRUE(dialogs[smallest.name()].contains(name) && dialogs[notched.name()].contains(name));

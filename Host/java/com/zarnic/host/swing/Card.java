@@ -52,7 +52,7 @@ final class Card {
 
     // The window's whole content, at the window's size.
     final Backdrop content;
-    private final Prompt prompt;
+    final Prompt prompt;
     private final GameWindow over;
     private final BufferedImage behind;
     private final float scale;

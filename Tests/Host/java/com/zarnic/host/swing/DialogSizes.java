@@ -21,22 +21,22 @@ import java.util.Map;
 import java.util.function.Consumer;
 
 // Lays out every dialog that the host shows, as the services ask for it, over windows of the given sizes, without a
-// display, in the language of the saved game in the data folder. The arguments are the asset and data folders, a
-// notice of the game's and the windows' sizes. Each line is: the window's size, the dialog, whether it dims the game
-// or hides it, and then in pixels the size of all that it covers, the card's place and size, its lowest button and its
-// smallest letters.
+// display. The arguments are the asset and data folders, the language, a notice of the game's in that language and the
+// windows' sizes. Each line is: the window's size, the dialog, whether it dims the game or hides it, its confirm
+// button's label, and then in pixels the size of all that it covers, the card's place and size, its lowest button and
+// its smallest letters.
 public final class DialogSizes implements Frontend {
     private final Map<String, Prompt> prompts = new LinkedHashMap<>();
     private final List<Prompt> shown = new ArrayList<>();
     private Prompt onBreak;
 
     public static void main(String[] arguments) {
-        if (!GameLibrary.open(arguments[0], arguments[1]))
+        if (!GameLibrary.open(arguments[0], arguments[1], arguments[2]))
             throw new IllegalStateException("The saved game is in use");
-        for (int i = 3; i < arguments.length; ++i) {
+        for (int i = 4; i < arguments.length; ++i) {
             String[] sides = arguments[i].split("x");
             GameWindow window = new GameWindow(0, 0, Integer.parseInt(sides[0]), Integer.parseInt(sides[1]), true);
-            String lines = new DialogSizes().measureAll(new File(arguments[1]), window, arguments[2]);
+            String lines = new DialogSizes().measureAll(new File(arguments[1]), window, arguments[3]);
             for (String line : lines.split("\n")) System.out.println(arguments[i] + "|" + line);
         }
     }
@@ -88,8 +88,8 @@ public final class DialogSizes implements Frontend {
         float[] least = {Float.MAX_VALUE, Float.MAX_VALUE};
         findLeast(face, least);
         String covers = backdrop.hidesTheGame() ? "hides" : "dims";
-        return String.format("%s|%s|%d %d %d %d %d %d %.2f %.2f%n", name, covers, size.width, size.height, face.getX(),
-            face.getY(), face.getWidth(), face.getHeight(), least[0], least[1]);
+        return String.format("%s|%s|%s|%d %d %d %d %d %d %.2f %.2f%n", name, covers, card.prompt.confirm(), size.width,
+            size.height, face.getX(), face.getY(), face.getWidth(), face.getHeight(), least[0], least[1]);
     }
 
     private static void layOut(Component component) {
