@@ -73,9 +73,7 @@ void EmbryoTicketTipsLayer::onRewardAdsPlayed(const std::string&, int, bool skip
     showAdsRewardTips();
 }
 
-void EmbryoTicketTipsLayer::dismiss() {
-    playThen("out", [this] { removeFromParent(); });
-}
+void EmbryoTicketTipsLayer::dismiss() { playOutAndRemove(); }
 
 void EmbryoTicketTipsLayer::showAdsRewardTips() {
     claimed = true;

@@ -33,9 +33,5 @@ void PopupBase::onTouchEnded(Touch*) { dismiss(); }
 void PopupBase::dismiss() { dismissWith("out"); }
 
 void PopupBase::dismissWith(std::string_view animation) {
-    dismissing = true;
-    playThen(animation, [this] {
-        fire(eventCallback, PopupEvent::CLOSED);
-        removeFromParent();
-    });
+    playThenRemove(animation, [this] { fire(eventCallback, PopupEvent::CLOSED); });
 }

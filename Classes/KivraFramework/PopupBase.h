@@ -30,5 +30,4 @@ protected:
     void dismissWith(std::string_view animation);
 
     EventCallback eventCallback;
-    bool dismissing = false;
 };

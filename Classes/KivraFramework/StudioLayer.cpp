@@ -69,8 +69,13 @@ void StudioLayer::playThen(std::string_view animation, std::function<void()> the
 }
 
 void StudioLayer::playOutAndRemove(std::function<void()> then) {
-    if (std::exchange(closing, true)) return;
-    playThen("out", [this, then = std::move(then)] {
+    if (!dismissing) playThenRemove("out", std::move(then));
+}
+
+// Whoever is called hears of the close while the layer is still in its place.
+void StudioLayer::playThenRemove(std::string_view animation, std::function<void()> then) {
+    dismissing = true;
+    playThen(animation, [this, then = std::move(then)] {
         fire(then);
         removeFromParent();
     });
@@ -125,7 +130,7 @@ void StudioLayer::onCBClick(Ref* sender, CheckBoxEventType type) {
 
 void StudioLayer::onButtonClick(Ref* sender, TouchEventType type) {
     auto* button = dynamic_cast<Node*>(sender);
-    if (button && type == TouchEventType::Ended && !closing) onButtonTapped(button);
+    if (button && type == TouchEventType::Ended && !dismissing) onButtonTapped(button);
 }
 
 void StudioLayer::onButtonTapped(Node*) { logDebug("do something here..."); }

@@ -63,8 +63,11 @@ protected:
     // Plays once and then calls, in place of whatever was waiting for the timeline. With no timeline it calls in the
     // next frame, so that a broken layout cannot trap the player.
     void playThen(std::string_view animation, std::function<void()> then);
-    // Plays "out", calls `then` and removes the layer. It does nothing if the layer is closing already.
+    // Plays "out", calls `then` and removes the layer. It does nothing if the layer is on its way out already.
     void playOutAndRemove(std::function<void()> then = {});
+    // Plays the animation, calls `then` and removes the layer. Started again, it plays again, and only the last
+    // `then` is called.
+    void playThenRemove(std::string_view animation, std::function<void()> then);
 
     // When set, these are called in place of onButtonClick() and onCheckBoxClick().
     TouchCallback clickCallback;
@@ -73,8 +76,8 @@ protected:
     engine::Node* rootNode = nullptr;
     engine::Sprite* backgroundSprite = nullptr;
     engine::ActionTimeline* timeline = nullptr;
-    // The layer is on its way out, and onButtonTapped() hears no more.
-    bool closing = false;
+    // The layer is on its way out: onButtonTapped() hears no more, nor does a popup close on a touch.
+    bool dismissing = false;
 
 private:
     static void addToRunningScene(engine::Node* node, int zOrder);

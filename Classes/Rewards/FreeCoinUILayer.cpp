@@ -107,5 +107,5 @@ void FreeCoinUILayer::collect() {
 
 void FreeCoinUILayer::dismiss() {
     rewardedKeys.insert(placementKey);
-    playThen("out", [this] { removeFromParent(); });
+    playOutAndRemove();
 }

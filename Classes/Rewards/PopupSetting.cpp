@@ -118,7 +118,6 @@ void PopupSetting::changeLanguage(const std::string& code) {
 }
 
 void PopupSetting::close() {
-    dismissing = true;
-    playThen("out", [this] { removeFromParent(); });
+    playOutAndRemove();
     playButtonSound();
 }

@@ -38,9 +38,4 @@ bool PrizePanel::initWithout(const std::string& unusedPrize) {
     return true;
 }
 
-void PrizePanel::close(std::function<void()> then) {
-    playThen("out", [this, then = std::move(then)] {
-        removeFromParent();
-        fire(then);
-    });
-}
+void PrizePanel::close(std::function<void()> then) { playOutAndRemove(std::move(then)); }

@@ -9,7 +9,7 @@ public:
     static PrizePanel* createForCoins(int amount);
     static PrizePanel* createForGoods(const std::string& icon, int count);
 
-    // `then` runs once the panel has gone.
+    // Plays "out". `then` runs at its end, just before the panel goes; a second close does nothing.
     void close(std::function<void()> then = {});
 
 private:

@@ -126,7 +126,7 @@ void EmbryoChooseLayer::onButtonTapped(Node* button) {
 
 void EmbryoChooseLayer::makeByHand(const CakeDataInfo& cake) {
     constexpr float kFadeSeconds = 1;
-    closing = true;
+    dismissing = true;
     playButtonSound();
     replaceSceneWithFade(FactoryScene::createScene(cake.get_cakeID()), kFadeSeconds, kWhite);
 }
@@ -151,7 +151,7 @@ void EmbryoChooseLayer::dismiss(int cakeId) {
 
 void EmbryoChooseLayer::backToShop() {
     constexpr float kFadeSeconds = 0.5f;
-    closing = true;
+    dismissing = true;
     playButtonSound();
     showOnTop(LayerColor::create({255, 255, 255, 0}))->runAction(act::then(act::fadeIn(kFadeSeconds), [] {
         Director::getInstance()->replaceScene(MainRevodeScene::scene());

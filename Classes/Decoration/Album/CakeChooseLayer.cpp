@@ -90,7 +90,7 @@ void CakeChooseLayer::onButtonTapped(Node* button) {
 }
 
 void CakeChooseLayer::onPageItemClick(ui::Widget* card, int cakeId) {
-    if (closing || !isVisible() || card->getName() != "Panel_main") return;
+    if (dismissing || !isVisible() || card->getName() != "Panel_main") return;
     UserCakeStorageLayer* album = UserCakeStorageLayer::show(cakeId, getParent());
     if (!album) return;
     setVisible(false);

@@ -105,6 +105,6 @@ void PhotoPreviewLayer::showSocialNeworkResultUI() {
 
 // The background keeps swallowing touches meanwhile, so that a second tap cannot reach the scene below.
 void PhotoPreviewLayer::closePreviewLayer() {
-    if (!closing) playButtonSound();
+    if (!dismissing) playButtonSound();
     playOutAndRemove(closeCallback);
 }

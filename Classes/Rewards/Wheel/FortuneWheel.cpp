@@ -154,6 +154,6 @@ void FortuneWheel::startWheel() {
 void FortuneWheel::dismiss() {
     state = State::Closing;
     unschedule(kTimerKey);
-    playThen("out", [this] { removeFromParent(); });
+    playOutAndRemove();
     playSound(kSwoosh);
 }

@@ -29,6 +29,21 @@ void addFloor(Game& game, int& taps) {
     game.scene()->addChild(floor);
 }
 
+// A popup whose buttons reach its handler, which counts the taps that it hears.
+class CountingPopup : public PopupBase {
+public:
+    bool init() override {
+        if (!initWithCSBFile("public_popup.csb")) return false;
+        setClickForBtns(rootNode);
+        play("in");
+        return true;
+    }
+    void onButtonTapped(Node*) override { ++taps; }
+    void playOut() { playOutAndRemove(); }
+
+    int taps = 0;
+};
+
 }  // namespace
 
 TEST(BackKey, GoesFromTheNewestLayerToTheFirstThatTakesIt) {
@@ -104,6 +119,26 @@ TEST(PopupBase, ClosesOnceOnATapOutsideItsPanel) {
     game.seconds(1);
     EXPECT_FALSE(popup);
     EXPECT_EQ(closings, 1);
+}
+
+TEST(PopupBase, HearsNoButtonOnceItIsOnItsWayOut) {
+    const struct {
+        const char* way;
+        void (*close)(CountingPopup&);
+    } cases[] = {
+        {"dismiss", [](CountingPopup& popup) { popup.dismiss(); }},
+        {"play out", [](CountingPopup& popup) { popup.playOut(); }},
+    };
+    Game game;
+    for (const auto& c : cases) {
+        const WeakRef<CountingPopup> popup = StudioLayer::showOnTop(make<CountingPopup>());
+        game.tap(game.waitStill("btn_ok"));
+        c.close(*popup);
+        game.tap("btn_ok");
+        EXPECT_EQ(popup->taps, 1) << c.way;
+        game.seconds(1);
+        EXPECT_FALSE(popup) << c.way;
+    }
 }
 
 TEST(ZRAlertView, AnswersOnceAndOnlyForOk) {
