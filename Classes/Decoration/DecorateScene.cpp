@@ -7,6 +7,7 @@
 
 #include "Classes/CakeMaking/Chooser/EmbryoChooseLayer.h"
 #include "Classes/Decoration/CakeView.h"
+#include "Classes/Decoration/DecorateCoach.h"
 #include "Classes/Decoration/DecorateItemView.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyUI.h"
@@ -47,6 +48,8 @@ bool DecorateScene::init(int cake, bool choose) {
     if (!initWithCSBFile("deco_cake_ui.csb") || !rootNode) return false;
     cakeId = cake;
     chooseEmbryo = choose;
+    coach = DecorateCoach::create(*this);
+    addChild(coach, kTopZOrder);
     setBackground("ui_public/makecake/selecte/bg.jpg");
     play("default", true);
     view<ui::Button>("btn_back")->loadTextureNormal("ui_public/public/button/btn_map.png");
@@ -132,7 +135,7 @@ void DecorateScene::loadNextStep() {
 
     const DecorateStepInfo& step = currentStep();
     showTaskTip();
-    startNextMoveHints();
+    coach->startNextMoveHints();
     setControlBtnsEnable(false);
     switchPanel(step.get_showPanel());
     switchStepButton(previousButton, step.get_showPrevious(), [this] { preAnimationCallback(); });
@@ -203,3 +206,15 @@ void DecorateScene::setControlBtnsEnable(bool enable) {
     for (const char* name : {"btn_previous", "btn_previous_icon"})
         previousButton.node->find<ui::Button>(name)->setTouchEnabled(enable);
 }
+
+void DecorateScene::showTaskTip() { coach->showTaskTip(); }
+
+DecorateInfo* DecorateScene::getCurrentTaskDecorationInfo() const { return coach->getCurrentTaskDecorationInfo(); }
+
+void DecorateScene::taskTipNodeInAnimationComplete() { coach->taskTipNodeInAnimationComplete(); }
+
+void DecorateScene::onDecorationChanged(long) { coach->onDecorationChanged(); }
+
+void DecorateScene::showDecorationTip(const Node* node) { coach->showDecorationTip(node); }
+
+void DecorateScene::removeDecorationTip() { coach->removeDecorationTip(); }

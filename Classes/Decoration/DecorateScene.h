@@ -20,8 +20,8 @@ class Scene;
 
 class CakeView;
 class CandyNode;
+class DecorateCoach;
 class DecorateItemView;
-class GestureHand;
 
 class DecorateScene : public StudioLayer,
                       public DragScrollViewDelegate,
@@ -56,6 +56,9 @@ public:
     void onDecorationChanged(long decorateId) override;
 
 private:
+    // The coach reads the table as it stands.
+    friend class DecorateCoach;
+
     using StudioLayer::init;
     using Callback = std::function<void()>;
 
@@ -115,26 +118,12 @@ private:
     void paintAt(engine::Vec2 point);
     void cutWith(const engine::Node* cutter);
 
-    // Hints.
+    // Hints, which the coach gives.
     void showTaskTip();
-    void createTaskTip();
-    void bringInTaskTip(const std::string& icon);
     DecorateInfo* getCurrentTaskDecorationInfo() const;
     void taskTipNodeInAnimationComplete();
-    // Answers whether the tick shows.
-    bool refreshTaskTick();
     void showDecorationTip(const engine::Node* node);
     void removeDecorationTip();
-    void removeTaskTip();
-
-    // The next move, for a player who hesitates.
-    void startNextMoveHints();
-    void stopNextMoveHints();
-    void watchForIdling(float seconds);
-    void showNextMove();
-    engine::Rect getPaintArea(const std::string& paintImage) const;
-    const DecorateItemView* suggestItem() const;
-    void showHowToUse(const DecorateItemView* cell);
 
     // The finish.
     void finish();
@@ -173,9 +162,5 @@ private:
     LoopingSound clipSound;
     LoopingSound paintSound;
 
-    engine::Node* taskTipNode = nullptr;
-    engine::ActionTimeline* taskTipTimeline = nullptr;
-    engine::Sprite* decorationTipHand = nullptr;
-    GestureHand* nextMoveHand = nullptr;
-    float secondsToNextMove = 0;
+    DecorateCoach* coach = nullptr;
 };

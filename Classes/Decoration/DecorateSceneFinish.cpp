@@ -2,6 +2,7 @@
 #include "Classes/Decoration/Album/PhotoPreviewLayer.h"
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/Decoration/CakeView.h"
+#include "Classes/Decoration/DecorateCoach.h"
 #include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Screen.h"
@@ -78,9 +79,7 @@ void DecorateScene::finish() {
 // Leaves the cake alone on the screen. Anything else would lie across its box, or its photo.
 void DecorateScene::clearTable() {
     cakeView->removeControlAreaTip();
-    removeDecorationTip();
-    stopNextMoveHints();
-    removeTaskTip();
+    coach->clear();
     playThen("ui_out", {});
     switchStepButton(previousButton, false, {});
     for (Node* overhead : {currencyUi, getChildByName("FreeCoinUILayer")})

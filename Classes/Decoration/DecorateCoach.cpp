@@ -1,9 +1,12 @@
-// The card that shows what the customer has asked for, and the hand that shows where an item goes.
+// The order's card, and the hand that shows where an item goes.
+#include "Classes/Decoration/DecorateCoach.h"
+
 #include <algorithm>
 
 #include "Classes/Decoration/CakeView.h"
 #include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Engine/action/Actions.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Sprite.h"
@@ -19,10 +22,25 @@ const TaskResult* currentOrder() { return CakeDataManager::getInstance()->getCur
 
 }  // namespace
 
-// Of several in the step's category, the last.
-DecorateInfo* DecorateScene::getCurrentTaskDecorationInfo() const {
+bool DecorateCoach::init(DecorateScene& table) {
+    if (!Node::init()) return false;
+    scene = &table;
+    return true;
+}
+
+void DecorateCoach::clear() {
+    removeDecorationTip();
+    stopNextMoveHints();
+    removeTaskTip();
+}
+
+void DecorateCoach::comeToFront() {
+    if (Node* table = getParent()) table->addChild(this, getLocalZOrder());
+}
+
+DecorateInfo* DecorateCoach::getCurrentTaskDecorationInfo() const {
     const DecorateDataManager* items = DecorateDataManager::getInstance();
-    const int category = items->getTypeId(currentStep().get_type());
+    const int category = items->getTypeId(scene->currentStep().get_type());
     if (!currentOrder() || category == 0) return nullptr;
 
     DecorateInfo* wanted = nullptr;
@@ -31,8 +49,8 @@ DecorateInfo* DecorateScene::getCurrentTaskDecorationInfo() const {
     return wanted;
 }
 
-void DecorateScene::showTaskTip() {
-    if (currentOrder() && currentOrder()->cakeId != cakeId) return;
+void DecorateCoach::showTaskTip() {
+    if (currentOrder() && currentOrder()->cakeId != scene->cakeId) return;
 
     const DecorateInfo* wanted = getCurrentTaskDecorationInfo();
     if (wanted && taskTipNode) {
@@ -46,7 +64,7 @@ void DecorateScene::showTaskTip() {
     }
 }
 
-void DecorateScene::removeTaskTip() {
+void DecorateCoach::removeTaskTip() {
     if (!taskTipNode) return;
     taskTipTimeline->playThen("out", [this] {
         taskTipTimeline = nullptr;
@@ -54,53 +72,55 @@ void DecorateScene::removeTaskTip() {
     });
 }
 
-void DecorateScene::createTaskTip() {
+void DecorateCoach::createTaskTip() {
     taskTipNode = CSUtil::createNode("deco_cake_task.csb");
     if (!taskTipNode) return;
     taskTipTimeline = CSUtil::createActionTimeLine(taskTipNode);
-    addToUILayer(taskTipNode);
+    scene->addToUILayer(taskTipNode);
     taskTipNode->find<Sprite>("task_head1_1")
         ->setTexture("ui_public/makecake/decorate/task_head/task_" + currentOrder()->npcName + ".png");
     taskTipNode->findByName("x")->setVisible(false);
     taskTipNode->findByName("verify")->setVisible(false);
 }
 
-void DecorateScene::bringInTaskTip(const std::string& icon) {
+void DecorateCoach::bringInTaskTip(const std::string& icon) {
     taskTipNode->find<Sprite>("icon")->setTexture(icon);
     taskTipTimeline->playThen("in", [this] { taskTipNodeInAnimationComplete(); });
 }
 
-void DecorateScene::taskTipNodeInAnimationComplete() {
+void DecorateCoach::taskTipNodeInAnimationComplete() {
     if (refreshTaskTick()) taskTipTimeline->play("task_hint");
 }
 
-void DecorateScene::onDecorationChanged(long) {
+void DecorateCoach::onDecorationChanged() {
     if (taskTipNode && refreshTaskTick()) taskTipTimeline->playToEndOf("task_hint");
 }
 
-bool DecorateScene::refreshTaskTick() {
+bool DecorateCoach::refreshTaskTick() {
     const DecorateInfo* wanted = getCurrentTaskDecorationInfo();
     if (!wanted) return false;
-    const bool isOnCake = std::ranges::count(cakeView->getCakeDecorations(), wanted->get_id()) > 0;
+    const bool isOnCake = std::ranges::count(scene->cakeView->getCakeDecorations(), wanted->get_id()) > 0;
     taskTipNode->findByName("verify")->setVisible(isOnCake);
     return isOnCake;
 }
 
-void DecorateScene::showDecorationTip(const Node* node) {
+void DecorateCoach::showDecorationTip(const Node* cell) {
     if (!decorationTipHand) {
         decorationTipHand = Sprite::create("ui_public/public/guide/hand.png");
         if (!decorationTipHand) return;
         decorationTipHand->setAnchorPoint(kFingertip);
-        addChild(decorationTipHand, kTopZOrder);
+        addChild(decorationTipHand);
+        comeToFront();
     }
 
-    const std::vector<std::string> bones = cakeView->getCurrentControlBoneNames();
-    const Vec2 start = node->convertToWorldSpace(node->getContentSize().middle());
-    const Vec2 target = cakeView->getBoneWorldPosition(bones.empty() ? "mask" : bones.front());
+    const CakeView* cake = scene->cakeView;
+    const std::vector<std::string> bones = cake->getCurrentControlBoneNames();
+    const Vec2 start = cell->convertToWorldSpace(cell->getContentSize().middle());
+    const Vec2 target = cake->getBoneWorldPosition(bones.empty() ? "mask" : bones.front());
     auto* sweep = act::sequence({act::moveTo(0.7f, target), act::delay(0.1f), act::moveTo(0, start)});
     decorationTipHand->setPosition(start);
     decorationTipHand->stopAllActions();
     decorationTipHand->runAction(act::then(act::repeat(sweep, kHandSweeps), [this] { removeDecorationTip(); }));
 }
 
-void DecorateScene::removeDecorationTip() { removeChild(std::exchange(decorationTipHand, nullptr)); }
+void DecorateCoach::removeDecorationTip() { removeChild(std::exchange(decorationTipHand, nullptr)); }

@@ -5,6 +5,7 @@
 
 #include "Classes/CakeMaking/Props/DragSprite.h"
 #include "Classes/Decoration/CakeView.h"
+#include "Classes/Decoration/DecorateCoach.h"
 #include "Classes/Decoration/DecorateItemView.h"
 #include "Classes/Decoration/DecorateScene.h"
 #include "Classes/Decoration/GestureHand.h"
@@ -58,24 +59,25 @@ bool isWithinReach(int item, bool isOrdered) {
 
 }  // namespace
 
-void DecorateScene::startNextMoveHints() {
+void DecorateCoach::startNextMoveHints() {
     if (!nextMoveHand) {
         nextMoveHand = GestureHand::create();
-        addChild(nextMoveHand, kTopZOrder);
+        addChild(nextMoveHand);
+        comeToFront();
         schedule([this](float seconds) { watchForIdling(seconds); }, 0, kWatchKey);
     }
     nextMoveHand->hide();
-    secondsToNextMove = currentStep().get_showPanel() ? kPauseForPanel : kPauseForTool;
+    secondsToNextMove = scene->currentStep().get_showPanel() ? kPauseForPanel : kPauseForTool;
 }
 
-void DecorateScene::stopNextMoveHints() {
+void DecorateCoach::stopNextMoveHints() {
     unschedule(kWatchKey);
     removeChild(std::exchange(nextMoveHand, nullptr));
 }
 
-void DecorateScene::watchForIdling(float seconds) {
+void DecorateCoach::watchForIdling(float seconds) {
     const bool isExplaining =
-        std::ranges::any_of(getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
+        std::ranges::any_of(scene->getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
     if (isExplaining) return;
 
     if (Director::getInstance()->getEventDispatcher()->isAnyFingerDown()) {
@@ -83,44 +85,48 @@ void DecorateScene::watchForIdling(float seconds) {
         secondsToNextMove = kPauseAfterTouch;
     } else if (!nextMoveHand->isVisible() && (secondsToNextMove -= seconds) <= 0) {
         secondsToNextMove = kPauseBetweenGestures;
-        // Added again, to be in front of a tool that has come since.
-        addChild(nextMoveHand, kTopZOrder);
+        addChild(nextMoveHand);
+        comeToFront();
         showNextMove();
     }
 }
 
-void DecorateScene::showNextMove() {
-    if (toolSprite && !nextButton.shown) {
-        const Rect tool = toolSprite->getWorldBoundingBox();
-        const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", cakeId, currentStep().get_type()));
+void DecorateCoach::showNextMove() {
+    const DecorateStepInfo& step = scene->currentStep();
+    const DecorateScene::StepButton& next = scene->nextButton;
+    if (scene->toolSprite && !next.shown) {
+        const Rect tool = scene->toolSprite->getWorldBoundingBox();
+        const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", scene->cakeId, step.get_type()));
         nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()),
-                               currentStep().get_toolSource());
+                               step.get_toolSource());
     } else if (const DecorateItemView* cell = suggestItem()) {
         showHowToUse(cell);
-    } else if (nextButton.shown) {
-        nextMoveHand->showTap(middleOf(nextButton.node->findByName("btn_next")));
-    } else if (panelShown && view("btn_affirm")->isVisible()) {
-        nextMoveHand->showTap(middleOf(view("btn_affirm")));
+    } else if (next.shown) {
+        nextMoveHand->showTap(middleOf(next.node->findByName("btn_next")));
+    } else if (scene->panelShown && scene->view("btn_affirm")->isVisible()) {
+        nextMoveHand->showTap(middleOf(scene->view("btn_affirm")));
     }
 }
 
 // Where that paint would lie. A step that paints nothing works on the whole cake.
-Rect DecorateScene::getPaintArea(const std::string& paintImage) const {
-    const std::vector<std::string> bones = currentStep().get_boneNames();
-    const bool paints = currentStep().get_actionType() == StepType::SMEAR && !bones.empty();
+Rect DecorateCoach::getPaintArea(const std::string& paintImage) const {
+    const DecorateStepInfo& step = scene->currentStep();
+    const std::vector<std::string> bones = step.get_boneNames();
+    const bool paints = step.get_actionType() == StepType::SMEAR && !bones.empty();
     const Texture2D* paint = paints ? TextureCache::getInstance()->addImage(paintImage) : nullptr;
-    if (!paint) return cakeView->getCakeMaskAreaInWorldSpace();
-    return {cakeView->getBoneWorldPosition(bones.front()) - paint->getContentSize().middle(), paint->getContentSize()};
+    const CakeView* cake = scene->cakeView;
+    if (!paint) return cake->getCakeMaskAreaInWorldSpace();
+    return {cake->getBoneWorldPosition(bones.front()) - paint->getContentSize().middle(), paint->getContentSize()};
 }
 
 // What has been ordered and is still missing. Failing that, any item, until one of the panel's is on the cake.
-const DecorateItemView* DecorateScene::suggestItem() const {
-    if (!panelShown) return nullptr;
+const DecorateItemView* DecorateCoach::suggestItem() const {
+    if (!scene->panelShown) return nullptr;
     const TaskResult* order = CakeDataManager::getInstance()->getCurrentUserRequirement();
-    const std::vector<int> onCake = cakeView->getCakeDecorations();
+    const std::vector<int> onCake = scene->cakeView->getCakeDecorations();
     const DecorateItemView* any = nullptr;
     bool isAnyUsed = false;
-    for (const DecorateItemView* cell : itemViews) {
+    for (const DecorateItemView* cell : scene->itemViews) {
         const int item = cell->getTag();
         const bool isOrdered = order && std::ranges::count(order->decorations, item) > 0;
         if (std::ranges::count(onCake, item) > 0) {
@@ -133,8 +139,8 @@ const DecorateItemView* DecorateScene::suggestItem() const {
     return isAnyUsed ? nullptr : any;
 }
 
-void DecorateScene::showHowToUse(const DecorateItemView* cell) {
-    const Rect list = itemScrollView->getWorldBoundingBox();
+void DecorateCoach::showHowToUse(const DecorateItemView* cell) {
+    const Rect list = scene->itemScrollView->getWorldBoundingBox();
     const Vec2 start = middleOf(cell);
     if (!list.contains(start)) {
         const Vec2 reach(0, start.y < list.minY() ? kSwipeReach : -kSwipeReach);
@@ -144,14 +150,16 @@ void DecorateScene::showHowToUse(const DecorateItemView* cell) {
 
     const std::string item = std::to_string(cell->getTag());
     const std::string icon = DecorateDataManager::getInstance()->getDecorateItemIcon(cell->getTag());
-    if (currentStep().get_actionType() == StepType::SMEAR) {
-        nextMoveHand->showDrag(scribble(start, getPaintArea(itemImage(item)), kBrushTip), itemImage("tool/" + item));
-    } else if (currentStep().get_type() == kCandyType) {
-        const Rect area = cakeView->getCandyAreaInWorldSpace();
+    const CakeView* cake = scene->cakeView;
+    if (scene->currentStep().get_actionType() == StepType::SMEAR) {
+        nextMoveHand->showDrag(scribble(start, getPaintArea(scene->itemImage(item)), kBrushTip),
+                               scene->itemImage("tool/" + item));
+    } else if (scene->currentStep().get_type() == DecorateScene::kCandyType) {
+        const Rect area = cake->getCandyAreaInWorldSpace();
         const Vec2 right = pointIn(area, 0.75f, 1) + Vec2(0, kShakerHeight);
         const Vec2 left = pointIn(area, 0.25f, 1) + Vec2(0, kShakerHeight);
         nextMoveHand->showDrag({start, right, left, right, left}, icon);
     } else {
-        nextMoveHand->showDrag({start, pointIn(cakeView->getCakeMaskAreaInWorldSpace(), 0.5f, 0.7f)}, icon);
+        nextMoveHand->showDrag({start, pointIn(cake->getCakeMaskAreaInWorldSpace(), 0.5f, 0.7f)}, icon);
     }
 }
