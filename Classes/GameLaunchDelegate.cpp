@@ -6,7 +6,7 @@
 #include "Classes/KivraFramework/DefaultScene.h"
 #include "Classes/KivraFramework/Localization.h"
 #include "Classes/KivraFramework/LocalizedText.h"
-#include "Classes/Revode/HomeScene.h"
+#include "Classes/Ways.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
 
@@ -38,7 +38,7 @@ bool GameLaunchDelegate::applicationDidFinishLaunching() {
     Localization::getInstance()->addSearchPath("/promotionResource");
     Settings::getInstance()->setProblemHandler(tellPlayer);
 
-    const auto showTitle = [] { Director::getInstance()->replaceScene(HomeScene::scene()); };
+    const auto showTitle = [] { ways::toTitle(ways::cut()); };
     Director::getInstance()->replaceScene(DefaultScene::sceneWithDelegate(showTitle));
     return true;
 }

@@ -13,9 +13,9 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/LocalizedText.h"
-#include "Classes/Revode/WayBack.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
 #include "Classes/Rewards/FreeCoinUILayer.h"
+#include "Classes/Ways.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/LayerColor.h"
@@ -79,7 +79,7 @@ void FactoryScene::loadNextStep() {
     currentStep = RuntimeFactory::getInstance()->getRuntimeByName(className);
     if (!currentStep) {
         logError("Cake {} has no usable step {}: \"{}\"", cakeId, stepIndex + 1, className);
-        return fadeBackToShop();
+        return ways::fadeBackToShop();
     }
     currentStep->setStepCompleteCallback([this] { onStepCompleted(); });
     addChild(currentStep, kStepZOrder);
@@ -102,5 +102,5 @@ void FactoryScene::showStepChangeAnimation() {
 void FactoryScene::onButtonTapped(Node* button) {
     if (button->getName() != "btn_map") return;
     BVAudioUtil::getInstance()->stopAllEffect();
-    askToGoBackToShop(kLeaveQuestion);
+    ways::askToGoBackToShop(kLeaveQuestion);
 }

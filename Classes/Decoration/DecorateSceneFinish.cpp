@@ -7,10 +7,8 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/Util/ImageCaptureUtils.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
-#include "Classes/Revode/MainRevodeScene.h"
-#include "Classes/Revode/WayBack.h"
+#include "Classes/Ways.h"
 #include "Engine/action/Actions.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Image.h"
@@ -40,7 +38,7 @@ constexpr float kServedPictureScale = 0.25f;
 constexpr Color4F kOpaqueWhite{1, 1, 1, 1};
 constexpr Color4F kNothing{0, 0, 0, 0};
 
-void returnToShop() { ZarnicLoadingLayer::show(MainRevodeScene::scene(), 1); }
+void returnToShop() { ways::toShop(ways::curtain(1)); }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void DecorateScene::onButtonTapped(Node* button) {
     const std::string& tapped = button->getName();
     const bool isPrevious = tapped.find("btn_previous") != std::string::npos;
     if (tapped == "btn_back") {
-        askToGoBackToShop(kTextCakeIsNotKept);
+        ways::askToGoBackToShop(kTextCakeIsNotKept);
     } else if (isPrevious || tapped.find("btn_next") != std::string::npos) {
         stepBy(isPrevious ? -1 : 1);
         playButtonSound();

@@ -10,10 +10,10 @@
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
 #include "Classes/KivraFramework/Screen.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
-#include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Rewards/FreeCoinUILayer.h"
+#include "Classes/Ways.h"
 #include "Engine/render/ParticleSystem.h"
+#include "Engine/scene/Scene.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Text.h"
 
@@ -147,5 +147,5 @@ void DressScene::addParticles(SORT sort) {
 
 void DressScene::onButtonClick(Ref* /*sender*/) {
     playButtonSound();
-    ZarnicLoadingLayer::show(MainRevodeScene::scene(), kCurtainSeconds);
+    ways::toShop(ways::curtain(kCurtainSeconds));
 }

@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "Classes/Dress/DressScene.h"
 #include "Classes/Dress/PropManager.h"
 #include "Classes/Dress/RoleClothingManager.h"
 #include "Classes/KivraFramework/Util/SpineUtils.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
+#include "Classes/Ways.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 #include "Engine/skeleton/SkeletonData.h"
@@ -112,5 +111,5 @@ void Protagonist::onTouchMoved(Touch* touch) {
 
 void Protagonist::onTouchEnded(Touch* touch) {
     if (moved || !getHairBox().contains(touch->getLocation())) return;
-    ZarnicLoadingLayer::show(DressScene::scene(), kCurtainSeconds);
+    ways::toDressUp(ways::curtain(kCurtainSeconds));
 }

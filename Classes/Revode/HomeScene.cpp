@@ -3,9 +3,8 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManager.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Classes/Revode/FrontOfHouse.h"
-#include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Ways.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
 
 using namespace engine;
@@ -51,7 +50,7 @@ bool HomeScene::onBackKeyDown() {
 void HomeScene::onButtonClicked(Ref* sender) {
     static_cast<ui::Widget*>(sender)->setEnabled(false);
     playSound("sounds/ui/bt_play.mp3");
-    ZarnicLoadingLayer::show(MainRevodeScene::scene(), kLoadingSeconds);
+    ways::toShop(ways::curtain(kLoadingSeconds));
     BVAdsManager::getInstance()->showFullAds();
     BVAnalysis::getInstance()->sendEvent("ssss", "");
 }

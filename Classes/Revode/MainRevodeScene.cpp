@@ -4,7 +4,6 @@
 
 #include "Classes/Decoration/Album/CakeChooseLayer.h"
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
-#include "Classes/Dress/DressScene.h"
 #include "Classes/Dress/Protagonist.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyUI.h"
@@ -13,7 +12,6 @@
 #include "Classes/GameData/PopupLevelUp.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/Screen.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
 #include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/DailyNoticeLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
@@ -36,6 +34,7 @@
 #include "Classes/Rewards/PopupSetting.h"
 #include "Classes/Rewards/RatingGuideLayer.h"
 #include "Classes/Rewards/Wheel/FortuneWheelUI.h"
+#include "Classes/Ways.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/LoadingBar.h"
@@ -265,7 +264,7 @@ void MainRevodeScene::onButtonClick(Ref* sender) {
         CakeChooseLayer::show(this);
         BVAnalysis::getInstance()->sendEvent("cabinet_click", "");
     } else if (name == "btn_dress") {
-        ZarnicLoadingLayer::show(DressScene::scene(), kCurtainSeconds);
+        ways::toDressUp(ways::curtain(kCurtainSeconds));
     } else if (name == "btn_details") {
         PopupRevodeDetail::show();
     } else if (name == "btn_setting") {

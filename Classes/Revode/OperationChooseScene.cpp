@@ -1,16 +1,12 @@
 #include "Classes/Revode/OperationChooseScene.h"
 
-#include "Classes/CakeMaking/FactoryScene.h"
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/CurrencyUI.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
-#include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Rewards/ExchangePopup.h"
+#include "Classes/Ways.h"
 #include "Engine/render/Sprite.h"
-#include "Engine/render/TransitionFade.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
@@ -65,11 +61,11 @@ void OperationChooseScene::onWidgetClick(Ref* sender, TouchEventType type) {
 
     playButtonSound();
     if (name == "btn_bake") {
-        replaceSceneWithFade(FactoryScene::createScene(m_cakeId), kFadeSeconds, kWhite);
+        ways::toKitchen(m_cakeId, ways::fadeThroughWhite(kFadeSeconds));
     } else if (name == "btn_make") {
-        replaceSceneWithFade(DecorateScene::createScene(m_cakeId, false), kFadeSeconds, kWhite);
+        ways::toDecoration(m_cakeId, false, ways::fadeThroughWhite(kFadeSeconds));
     } else if (name == "btn_map") {
-        ZarnicLoadingLayer::show(MainRevodeScene::scene(), kLoadingSeconds);
+        ways::toShop(ways::curtain(kLoadingSeconds));
         CakeDataManager::getInstance()->clearUserRequirement();
     } else if (name == "btn_buy") {
         buyBakedCake();

@@ -1,7 +1,6 @@
 #include "Classes/CakeMaking/Baking/BakeResultLayer.h"
 
 #include "Classes/CakeMaking/Kitchen.h"
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
@@ -9,8 +8,8 @@
 #include "Classes/Rewards/BVRewardManager.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
 #include "Classes/Rewards/PrizePanel.h"
+#include "Classes/Ways.h"
 #include "Engine/render/Sprite.h"
-#include "Engine/scene/Director.h"
 #include "Engine/scene/Scene.h"
 
 using namespace engine;
@@ -122,9 +121,7 @@ void BakeResultLayer::stockCakes() {
     cakes->changeCakeEmbryoNum(cakeId, bakedCakeCount);
 }
 
-void BakeResultLayer::goDecorating() {
-    Director::getInstance()->replaceScene(DecorateScene::createScene(cakeId, false));
-}
+void BakeResultLayer::goDecorating() { ways::toDecoration(cakeId, false, ways::cut()); }
 
 void BakeResultLayer::dismiss() {
     stage = Stage::Leaving;

@@ -3,20 +3,16 @@
 #include <fmt/core.h>
 
 #include "Classes/CakeMaking/Chooser/EmbryoItem.h"
-#include "Classes/CakeMaking/FactoryScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyUI.h"
 #include "Classes/GameData/EmbryoTicketManager.h"
 #include "Classes/GameData/EmbryoTicketUILayer.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
-#include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Rewards/ExchangePopup.h"
+#include "Classes/Ways.h"
 #include "Engine/action/Actions.h"
-#include "Engine/render/LayerColor.h"
 #include "Engine/render/Sprite.h"
-#include "Engine/render/TransitionFade.h"
-#include "Engine/scene/Director.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
@@ -128,7 +124,7 @@ void EmbryoChooseLayer::makeByHand(const CakeDataInfo& cake) {
     constexpr float kFadeSeconds = 1;
     dismissing = true;
     playButtonSound();
-    replaceSceneWithFade(FactoryScene::createScene(cake.get_cakeID()), kFadeSeconds, kWhite);
+    ways::toKitchen(cake.get_cakeID(), ways::fadeThroughWhite(kFadeSeconds));
 }
 
 void EmbryoChooseLayer::bakeForTickets(const CakeDataInfo& cake) {
@@ -153,8 +149,5 @@ void EmbryoChooseLayer::backToShop() {
     constexpr float kFadeSeconds = 0.5f;
     dismissing = true;
     playButtonSound();
-    showOnTop(LayerColor::create({255, 255, 255, 0}))->runAction(act::then(act::fadeIn(kFadeSeconds), [] {
-        Director::getInstance()->replaceScene(MainRevodeScene::scene());
-        CakeDataManager::getInstance()->clearUserRequirement();
-    }));
+    ways::toShop(ways::whiteVeil(kFadeSeconds), [] { CakeDataManager::getInstance()->clearUserRequirement(); });
 }

@@ -1,11 +1,10 @@
 #include "Classes/Decoration/Album/CakePhotoItem.h"
 
 #include "Classes/Decoration/Album/CakePhotoItemDelegate.h"
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/ZRAlertView.h"
-#include "Classes/KivraFramework/ZarnicLoadingLayer.h"
+#include "Classes/Ways.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Sprite.h"
@@ -71,7 +70,7 @@ void CakePhotoItem::showLight(bool on) {
 void CakePhotoItem::select() {
     showLight(true);
     if (dataItem) return timeline->play("btn_in");
-    ZRAlertView::ask(kMakeACakeText, [] { ZarnicLoadingLayer::show(DecorateScene::createScene(0, true), 1); });
+    ZRAlertView::ask(kMakeACakeText, [] { ways::toDecoration(0, true, ways::curtain(1)); });
 }
 
 void CakePhotoItem::unselect() {

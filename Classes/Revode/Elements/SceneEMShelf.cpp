@@ -1,12 +1,9 @@
 #include "Classes/Revode/Elements/SceneEMShelf.h"
 
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/Revode/DailyTaskController.h"
-#include "Engine/action/Actions.h"
+#include "Classes/Ways.h"
 #include "Engine/layout/ActionTimeline.h"
-#include "Engine/render/LayerColor.h"
-#include "Engine/scene/Director.h"
 
 using namespace engine;
 
@@ -16,14 +13,6 @@ constexpr float kGuideScale = 1.2f;
 constexpr int kGuideZ = 100;
 constexpr float kSecondsDisabled = 0.2f;
 constexpr float kSecondsToWhite = 0.5f;
-constexpr float kSecondsFromWhite = 0.8f;
-
-void fadeToCakeChooser() {
-    const auto open = [] { Director::getInstance()->replaceScene(DecorateScene::createScene(0, true)); };
-    Node* white = StudioLayer::showOnTop(LayerColor::create({255, 255, 255, 0}));
-    white->runAction(act::sequence(
-        {act::fadeIn(kSecondsToWhite), act::call(open), act::fadeOut(kSecondsFromWhite), act::removeSelf()}));
-}
 
 }  // namespace
 
@@ -56,6 +45,6 @@ void SceneEMShelf::onEMClicked(Ref* sender) {
     panel->setEnabled(false);
     scheduleOnce([panel] { panel->setEnabled(true); }, kSecondsDisabled, "SC_BTN_CLICK");
     if (DailyTaskController::getInstance()->isTutorialDay()) playSound("sounds/guide/guide3.mp3");
-    fadeToCakeChooser();
+    ways::toDecoration(0, true, ways::whiteVeil(kSecondsToWhite));
     StudioLayer::play("click");
 }

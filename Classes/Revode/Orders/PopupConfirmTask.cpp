@@ -1,9 +1,9 @@
 #include "Classes/Revode/Orders/PopupConfirmTask.h"
 
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/Ways.h"
 #include "Engine/scene/Director.h"
 
 using namespace engine;
@@ -58,7 +58,7 @@ void PopupConfirmTask::accept() {
     auto requirement = std::make_unique<TaskResult>(order->getCakeId(), order->getExtras());
     requirement->npcName = npcData->getName();
     CakeDataManager::getInstance()->setCurrentUserRequirement(std::move(requirement));
-    Director::getInstance()->replaceScene(DecorateScene::createScene(order->getCakeId(), true));
+    ways::toDecoration(order->getCakeId(), true, ways::cut());
 }
 
 void PopupConfirmTask::decline() {
