@@ -7,8 +7,8 @@
 #include "Classes/GameData/CakeDataInfo.h"
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/NPC/ShopFloor.h"
 #include "Classes/Revode/AppraiseController.h"
-#include "Classes/Revode/MainRevodeScene.h"
 #include "Classes/Revode/Orders/PopupAppraise.h"
 #include "Classes/Revode/Orders/PopupConfirmTask.h"
 #include "Engine/action/Actions.h"
@@ -171,7 +171,7 @@ void NPCBase::onPopupAppraiseClosed(PopupEvent event) {
     order->setTaskActivate(false);
     order->setTaskFinished(false);
 
-    if (auto* shop = dynamic_cast<MainRevodeScene*>(getParent()))
+    if (auto* shop = dynamic_cast<ShopFloor*>(getParent()))
         shop->showCoinAnimation(AppraiseController::getInstance()->getFinalPrice(order->getCakeId()));
     scheduleOnce([this] { walkOut(); }, kFarewellSeconds, "NPC_OUT");
     showSatisfaction();

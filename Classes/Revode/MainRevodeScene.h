@@ -7,6 +7,7 @@
 
 #include "Classes/KivraFramework/StudioLayer.h"
 #include "Classes/KivraFramework/ZRObserver.h"
+#include "Classes/NPC/ShopFloor.h"
 #include "Engine/scene/Scene.h"
 
 namespace engine::ui {
@@ -21,7 +22,7 @@ class SceneEMCheckstand;
 class SceneEMShelf;
 struct LevelChangeData;
 
-class MainRevodeScene : public StudioLayer, public ZRObserver {
+class MainRevodeScene : public StudioLayer, public ZRObserver, public ShopFloor {
 public:
     // The scene is empty if the shop cannot be built.
     static engine::Scene* scene();
@@ -46,8 +47,8 @@ public:
     void showWaitress();
     void hideWaitress();
 
-    // Pays at once; the bag and the flying coins are only show.
-    void showCoinAnimation(long gold);
+    engine::Node* getFloor() override { return this; }
+    void showCoinAnimation(long gold) override;
     void showHeartAddedHint(long hearts);
     void updateStarLevelProgress();
     // Grants and presents, one after another, each cake whose day has come.

@@ -8,7 +8,7 @@
 #include "Classes/KivraFramework/Localization.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/NPC/NPCBase.h"
-#include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/NPC/ShopFloor.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
 
@@ -88,11 +88,11 @@ bool NPCController::prepareNPC(NPCData* customer) {
 
 NPCBase* NPCController::addToShop(NPCData* customer) {
     NPCBase* node = NPCBase::create(customer);
-    npcParent->addChild(node, kEntryZ, kFirstTag + customer->getId());
+    npcParent->getFloor()->addChild(node, kEntryZ, kFirstTag + customer->getId());
     return node;
 }
 
-void NPCController::createNPC(MainRevodeScene* scene) {
+void NPCController::createNPC(ShopFloor* scene) {
     if (npcParent) {
         logInfo("[NPCController::createNPC] warning : npc parent is not null (already existed),  do notiong!!!");
         return;
@@ -132,6 +132,6 @@ void NPCController::taskUpdate() {
 void NPCController::setCustomersVisible(bool visible) {
     if (!npcParent) return;
     // Also one who is still on the way out.
-    for (Node* child : npcParent->getChildren())
+    for (Node* child : npcParent->getFloor()->getChildren())
         if (dynamic_cast<NPCBase*>(child)) child->setVisible(visible);
 }

@@ -8,8 +8,8 @@
 #include "Classes/KivraFramework/SingleTon.h"
 #include "Classes/NPC/NPCData.h"
 
-class MainRevodeScene;
 class NPCBase;
+class ShopFloor;
 
 // Turns orders into customers: at most four, no two of one kind or on one seat. It keeps their records while the
 // player is elsewhere, and puts them back into each new shop scene. It also knows what they say.
@@ -19,9 +19,9 @@ public:
     bool confirmTask(TaskData* task);
 
     // Those who wait take their seats in the new shop, and the one who has been served pays.
-    void createNPC(MainRevodeScene* scene);
+    void createNPC(ShopFloor* scene);
     void releaseNPC() { npcParent = nullptr; }
-    const MainRevodeScene* getNPCParent() const { return npcParent; }
+    const ShopFloor* getNPCParent() const { return npcParent; }
 
     void hideNPC() { setCustomersVisible(false); }
     void showNPC() { setCustomersVisible(true); }
@@ -48,7 +48,7 @@ private:
     void taskUpdate();
     void setCustomersVisible(bool visible);
 
-    MainRevodeScene* npcParent = nullptr;
+    ShopFloor* npcParent = nullptr;
     std::function<void(int)> npcOutFunc;
     // Those who wait, in order of arrival.
     std::vector<engine::RefPtr<NPCData>> npcDatas;
