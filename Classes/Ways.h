@@ -1,5 +1,5 @@
 // The ways between the screens of the game. A screen leaves by one of these, and so needs neither the class of the
-// screen that comes next nor how it is built: the ties between the game's folders run down, not round.
+// screen that comes next nor how it is built. Only this file's source includes the scenes.
 #pragma once
 
 #include <functional>
