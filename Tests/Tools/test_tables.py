@@ -86,6 +86,7 @@ class Check(unittest.TestCase):
 
     def test_names_the_row_whose_file_is_not_built(self):
         for missing, place in [("icon/1010101.png", "cake_decorate_data.csv:2"), ("lobby/icon/10100.png", "cake_config"),
+                               ("baked/10600.png", "cake_config"),
                                ("tool/knife.png", "decorateConfig_10400"), ("heart_flower/1030302.png", "decorateConfig"),
                                ("emicon/11001.png", "EM_config"), ("icon/2010001.png", "dress_config")]:
             with self.subTest(missing=missing):

@@ -237,7 +237,7 @@ def named_assets(t):
     """Each file that a row makes the game ask for: (row, the names of which any one will do)."""
     for cake in t.cakes:
         for pattern in ("ui_public/lobby/icon/{}.png", "ui_public/makecake/selecte/procedure/icon_cake/{}.png",
-                        "content/decorate/{}/mask.png"):
+                        "ui_public/makecake/selecte/baked/{}.png", "content/decorate/{}/mask.png"):
             yield cake, [pattern.format(cake["id"])]
         yield from ((step, names) for step in t.scripts[cake["id"]] for names in step_assets(t, cake["id"], step))
     for item in t.items:
