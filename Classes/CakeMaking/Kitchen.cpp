@@ -1,6 +1,7 @@
 #include "Classes/CakeMaking/Kitchen.h"
 
 #include "Classes/CakeMaking/Props/CakeMaterial.h"
+#include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Engine/action/Actions.h"
@@ -37,11 +38,12 @@ CakeMaterial* createProp(const std::string& stem) {
 }
 
 Texture2D* cakePicture(const std::string& before, int cakeId, const std::string& after) {
-    constexpr int kFirstCake = 10100;
     const auto fileOf = [&](int id) { return art(before + std::to_string(id) + after); };
     TextureCache* cache = TextureCache::getInstance();
     Texture2D* own = FileUtils::getInstance()->isFileExist(fileOf(cakeId)) ? cache->addImage(fileOf(cakeId)) : nullptr;
-    return own ? own : cache->addImage(fileOf(kFirstCake));
+    const auto cakes = CakeDataManager::getInstance()->getAllCakeInfo();
+    if (own || cakes.empty()) return own;
+    return cache->addImage(fileOf(cakes.front()->get_cakeID()));
 }
 
 Vec2 fromMiddle(Vec2 offset) { return kivraFramework::SCREEN_SIZE.middle() + offset; }

@@ -27,7 +27,8 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
 engine::Sprite* createCornerSprite(const std::string& file);
 // A prop at full size. Its shadow is the picture of the same name with "_s".
 CakeMaterial* createProp(const std::string& stem);
-// A cake's own picture, the one whose name has its id between `before` and `after`; failing that, the first cake's.
+// A cake's own picture, the one whose name has its id between `before` and `after`; failing that, that of the cake
+// with the lowest id.
 engine::Texture2D* cakePicture(const std::string& before, int cakeId, const std::string& after);
 
 // A point by its offset from the middle of the screen.

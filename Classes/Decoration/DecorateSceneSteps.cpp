@@ -163,8 +163,8 @@ std::string DecorateScene::itemImageOnBone(int itemId, const std::string& boneNa
 }
 
 CandyNode* DecorateScene::createCandyNode(int itemId) {
-    // Every cake is sprinkled from the first one's shakers.
-    CandyNode* shaker = CandyNode::create(fmt::format("content/decorate/10100/birthday_candy/icon/{}.png", itemId));
+    // The shakers are the items' own icons, kept by the cake that owns the shared category.
+    CandyNode* shaker = CandyNode::create(DecorateDataManager::getInstance()->getDecorateItemIcon(itemId));
     if (!shaker) return nullptr;
     shaker->setOriginalScale(1);
     shaker->enterShakeMode();

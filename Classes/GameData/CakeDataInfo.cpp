@@ -14,6 +14,10 @@ std::string researchKey(int cakeId) { return "KEY_RESEARCH_PREFIX_" + std::to_st
 
 std::string CakeDataInfo::lobbyIcon(int cakeId) { return fmt::format("ui_public/lobby/icon/{}.png", cakeId); }
 
+std::string CakeDataInfo::bakedPicture(int cakeId) {
+    return fmt::format("ui_public/makecake/selecte/baked/{}.png", cakeId);
+}
+
 void CakeDataInfo::initFromParser(CSVParse* parser, int row) {
     cakeID = parser->getInt(row, "id");
     name = LocalizedText(parser->getInt(row, "name"));

@@ -14,6 +14,8 @@ class CakeDataInfo : public ConfigBase {
 public:
     // The small picture of a finished cake.
     static std::string lobbyIcon(int cakeId);
+    // The cake as it comes out of the oven, before it is decorated.
+    static std::string bakedPicture(int cakeId);
 
     void initFromParser(kivraFramework::CSVParse* parser, int row) override;
 

@@ -4,10 +4,13 @@
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/Revode/MainRevodeScene.h"
 #include "Engine/layout/ActionTimeline.h"
+#include "Engine/render/Sprite.h"
 #include "Engine/ui/LoadingBar.h"
+#include "Engine/ui/Text.h"
 
 using namespace engine;
 
@@ -57,8 +60,9 @@ void MainRevodeScene::checkNewCakeUnlock() {
     m_newCakeNode->find<ui::Widget>("btn_complete")
         ->addTouchEventListener(
             guarded(this, [this](Ref* sender, TouchEventType type) { onNewCakeBtnClicked(sender, type); }));
-    if (Node* picture = m_newCakeNode->findByName("container")->getChildByName(std::to_string(cake->get_cakeID())))
-        picture->setVisible(true);
+    const std::string id = std::to_string(cake->get_cakeID());
+    if (Sprite* picture = CSUtil::fillSlot(m_newCakeNode->findByName("container"), "cake", cake->get_cakeIcon(), id))
+        picture->find<ui::Text>("name")->setString(cake->get_name());
 
     m_newCakeTimeline = CSUtil::createActionTimeLine(m_newCakeNode);
     m_newCakeTimeline->playThen("in", [this] { m_newCakeTimeline->play("standby", true); });

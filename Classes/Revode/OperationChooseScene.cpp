@@ -4,6 +4,7 @@
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/CurrencyUI.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/Rewards/ExchangePopup.h"
 #include "Classes/Ways.h"
 #include "Engine/render/Sprite.h"
@@ -39,7 +40,7 @@ const CakeDataInfo* OperationChooseScene::cake() const {
 
 void OperationChooseScene::updateCakeUI() {
     checkCakeNum();
-    if (Node* picture = view("cake_container")->getChildByName(std::to_string(m_cakeId))) picture->setVisible(true);
+    CSUtil::fillSlot(view("cake_container"), "cake", CakeDataInfo::bakedPicture(m_cakeId), std::to_string(m_cakeId));
     view<ui::Text>("Text_price")->setString(std::to_string(cake()->get_embryo_price()));
     view<ui::Text>("Text_title")->setString(cake()->get_name());
     view<ui::Text>("Text_count")->setString(std::to_string(CakeDataManager::getInstance()->getCakeEmbryoNum(m_cakeId)));

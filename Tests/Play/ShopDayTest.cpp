@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Classes/CakeMaking/Baking/BakeResultLayer.h"
+#include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/LevelManager.h"
 #include "Tests/Support/Customers.h"
 #include "Tests/Support/OwnAssets.h"
@@ -97,4 +99,30 @@ TEST(ShopDay, ATutorialDayOpensOnceItsCakeIsLearntAndEachNewCakeGetsItsPanel) {
     game.seconds(3);
     EXPECT_FALSE(find("btn_complete"));
     EXPECT_EQ(CakeDataManager::getInstance()->getResearchedCakes().size(), 3u);
+}
+
+TEST(ShopDay, ACakeOfARowAndPicturesAloneIsAnnouncedAndComesOutOfTheOven) {
+    constexpr int kNewCake = 10700;
+    constexpr int kNameOfCupcakes = 10100002;
+    const std::string portrait = "ui_public/makecake/selecte/procedure/icon_cake/10700.png";
+    const std::string baked = CakeDataInfo::bakedPicture(kNewCake);
+    Game game({.day = 3});
+    const OwnAssets assets;
+    assets.table("cake_config", "id,name,unlockDay\n10100,10100001,0\n10700,10100002,2");
+    for (const std::string& picture : {portrait, baked}) {
+        std::string cupcakes = picture;
+        cupcakes.replace(cupcakes.find("10700"), 5, "10200");
+        assets.write(picture, *FileUtils::getInstance()->readFile(cupcakes));
+    }
+    assets.putFirst();
+
+    game.open(MainRevodeScene::scene());
+    find<MainRevodeScene>()->unschedule("NOTICE_DA");
+    find<MainRevodeScene>()->checkNewCakeUnlock();
+    EXPECT_TRUE(drive::findImage(portrait, game.wait("container/10700")));
+    EXPECT_EQ(game.text("container/10700/name"), localized(kNameOfCupcakes));
+
+    game.open(Scene::create());
+    BakeResultLayer::show(kNewCake, ResultType::DONE, {});
+    EXPECT_TRUE(drive::findImage(baked, game.wait("container/10700")));
 }

@@ -1,17 +1,18 @@
 """Breaks the game's tables in each way that the check must catch, and plays them on paper for their balance."""
 
 import csv
-import re
 import shutil
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 from statistics import mean
+from unittest import mock
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "Tools/content"))
 
+import classes
 from check import check
 from tables import Tables
 
@@ -85,6 +86,7 @@ class Check(unittest.TestCase):
 
     def test_names_the_row_whose_file_is_not_built(self):
         for missing, place in [("icon/1010101.png", "cake_decorate_data.csv:2"), ("lobby/icon/10100.png", "cake_config"),
+                               ("baked/10600.png", "cake_config"),
                                ("tool/knife.png", "decorateConfig_10400"), ("heart_flower/1030302.png", "decorateConfig"),
                                ("emicon/11001.png", "EM_config"), ("icon/2010001.png", "dress_config")]:
             with self.subTest(missing=missing):
@@ -92,10 +94,23 @@ class Check(unittest.TestCase):
                 self.assertRegex(complaint, f"^{place}.*no file .*{missing}")
 
     def test_every_text_that_the_code_asks_for_has_a_row(self):
-        code = "".join(path.read_text("utf-8") for path in (ROOT / "Classes").rglob("*.*"))
-        ids = {int(digits) for digits in re.findall(r"\b10[789]000\d\d\b", code)}
+        ids = set(classes.text_ids())
         self.assertIn(10700001, ids)
         self.assertEqual(ids - set(Tables(TABLES).strings.by_id), set())
+
+    def test_reads_each_fact_of_the_code_from_its_one_place(self):
+        self.assertEqual((classes.constant("kCoinsPerDiamond"), classes.constant("kCandyType")), (60, "birthday_candy"))
+        self.assertIn("BakeLayer", classes.making_steps())
+        with tempfile.TemporaryDirectory() as folder:
+            for name, line in [("a.h", "constexpr int kShared = 5;"), ("b.cpp", "constexpr int kShared = 6;")]:
+                Path(folder, name).write_text(line, "utf-8")
+            with mock.patch.object(classes, "CLASSES", Path(folder)):
+                classes.code.cache_clear()
+                with self.assertRaisesRegex(LookupError, "2 values"):
+                    classes.constant("kShared")
+                with self.assertRaisesRegex(LookupError, "no longer has text ids"):
+                    classes.text_ids()
+        classes.code.cache_clear()
 
 
 def play(days, buys_baked_cakes):

@@ -1,28 +1,27 @@
 """Rejects tables that could strand a player, and references to things that do not exist.
 
 The game trusts its tables, so whatever it takes for granted is said here. Each rule yields (row or table, complaint).
+What the code itself names is read from the code.
 """
 
+import classes
 from tables import Tables
 from tree import LANGUAGES
 
-CAKES = range(10100, 10601, 100)
 DAYS = range(1, 31)
 CUSTOMER_KINDS = range(6)
 GRADES = (1, 2, 3)
 MOST_EXTRAS = 3
-COINS_PER_DIAMOND = 60
-PAINTING_TOOL = 10111
-SHARED_CATEGORY = "birthday_candy"
-MAKING_STEPS = {"MaterialChooseLayer", "EggDivideLayer", "ColourationLayer", "ShapeCakeLayer", "MaterialSliceLayer",
-                "MaterialMixLayer", "StirLayer", "FlourSiftLayer", "BakeLayer"}
-DECORATION_STEPS = {"smear", "nextCake", "clip", "drag", "choose"}
+COINS_PER_DIAMOND = classes.constant("kCoinsPerDiamond")
+PAINTING_TOOL = classes.constant("kScraperId")
+SHARED_CATEGORY = classes.constant("kCandyType")
+MAKING_STEPS = classes.making_steps()
+DECORATION_STEPS = classes.decoration_actions()
 FURNISHING_KINDS = range(1, 9)
 FIXED_FURNISHING_KINDS = (4, 6)
 CLOTHING_SORTS = range(201, 208)
 DEFAULT_OUTFIT = (2010000, 2020000, 2030000)
-TEXTS_IN_CODE = [*range(10700001, 10700006), *range(10700009, 10700012), *range(10700014, 10700021),
-                 *range(10800001, 10800005), 10900001, 10900002]
+TEXTS_IN_CODE = classes.text_ids()
 TEXTS_WITH_BLANK = (10700020, 10800001)
 
 
@@ -41,11 +40,12 @@ def ids_are_unique(t):
 
 
 def cakes_can_be_baked(t):
-    yield from lacking(t.cakes, CAKES)
+    if not t.cakes.rows:
+        yield t.cakes, "no cake"
     days = set()
     for cake in t.cakes:
         day, steps = cake["unlockDay"], cake.texts("stepClass")
-        if cake["id"] == CAKES[0] and day != 0:
+        if cake["id"] == min(t.cakes.by_id) and day != 0:
             yield cake, "the first cake must have unlock day 0"
         if day == 1 or day < 0:
             yield cake, "a cake that waits to be researched on day 1 makes a day that cannot end"
@@ -237,7 +237,7 @@ def named_assets(t):
     """Each file that a row makes the game ask for: (row, the names of which any one will do)."""
     for cake in t.cakes:
         for pattern in ("ui_public/lobby/icon/{}.png", "ui_public/makecake/selecte/procedure/icon_cake/{}.png",
-                        "content/decorate/{}/mask.png"):
+                        "ui_public/makecake/selecte/baked/{}.png", "content/decorate/{}/mask.png"):
             yield cake, [pattern.format(cake["id"])]
         yield from ((step, names) for step in t.scripts[cake["id"]] for names in step_assets(t, cake["id"], step))
     for item in t.items:

@@ -5,6 +5,7 @@
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/Rewards/BVRewardManager.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
 #include "Classes/Rewards/PrizePanel.h"
@@ -57,7 +58,7 @@ void BakeResultLayer::onExit() {
 }
 
 void BakeResultLayer::updateUI() {
-    if (Node* picture = view("container")->getChildByName(std::to_string(cakeId))) picture->setVisible(true);
+    CSUtil::fillSlot(view("container"), "cake", CakeDataInfo::bakedPicture(cakeId), std::to_string(cakeId));
     if (Node* offer = view("btn_double")) offer->setVisible(BVRewardManager::getInstance()->getRewardAvailable());
 }
 

@@ -93,7 +93,7 @@ void EmbryoChooseLayer::updateUIStatus() {
     view<ui::Text>("Text_number")->setString(fmt::format("{}/{}", ticketCount(), cake->get_numberOfPieces()));
     view<ui::Text>("Text_price")->setString(std::to_string(cake->get_embryo_price()));
     view<ui::Text>("Text_research")->setString(std::to_string(cake->get_unlockDay()) + localized(kUnlockDayText));
-    view<Sprite>("baked_cake")->setTexture(fmt::format("ui_public/makecake/selecte/baked/{}.png", cake->get_cakeID()));
+    view<Sprite>("baked_cake")->setTexture(CakeDataInfo::bakedPicture(cake->get_cakeID()));
 
     auto* ticketButton = view<ui::Widget>("btn_bake_ticket");
     ticketButton->setEnabled(researched);

@@ -1,4 +1,5 @@
-// The chooser's carousel. It holds the six kinds three times over, and jumps back by one round near either end.
+// The chooser's carousel. It holds every kind of the cake table three times over, in id order, and jumps back by
+// one round near either end.
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +13,6 @@ using kivraFramework::SCREEN_SIZE;
 
 namespace {
 
-constexpr int kFirstCakeId = 10100;
-constexpr int kCakeIdStep = 100;
-constexpr int kKinds = 6;
 constexpr int kRounds = 3;
 constexpr float kHeight = 400;
 
@@ -23,6 +21,14 @@ constexpr float kEdgeShrink = 0.5f;
 constexpr float kEdgeRise = 120;
 
 float offCentre(const Node* cell) { return cell->getWorldPosition().x - SCREEN_SIZE.width / 2; }
+
+std::vector<CakeDataInfo*> kinds() { return CakeDataManager::getInstance()->getAllCakeInfo(); }
+
+// Its place in one round of the carousel.
+int placeOf(int cakeId) {
+    const auto all = kinds();
+    return static_cast<int>(std::ranges::find(all, cakeId, &CakeDataInfo::get_cakeID) - all.begin());
+}
 
 }  // namespace
 
@@ -35,13 +41,15 @@ void EmbryoChooseLayer::initScrollView() {
     panel->addChild(scrollView, kTopZOrder);
 
     Node* cells = scrollView->getContainer();
-    for (int i = 0; i < kKinds * kRounds; ++i) {
-        EmbryoItem* cell = EmbryoItem::create(kFirstCakeId + i % kKinds * kCakeIdStep);
+    const auto all = kinds();
+    const int count = static_cast<int>(all.size()) * kRounds;
+    for (int i = 0; i < count; ++i) {
+        EmbryoItem* cell = EmbryoItem::create(all[i % all.size()]->get_cakeID());
         if (!cell) continue;
         const float width = cell->getContentSize().width;
         cell->setPosition(width * (i + 0.5f), 0);
         cells->addChild(cell);
-        cells->setContentSize({width * kKinds * kRounds, kHeight});
+        cells->setContentSize({width * count, kHeight});
     }
     calcEmbryoPositionAndScales();
 }
@@ -52,7 +60,7 @@ void EmbryoChooseLayer::adjustPositionOnEnter() {
     const auto researched = CakeDataManager::getInstance()->getResearchedCakes();
     if (researched.empty() || !selectedItem) return;
 
-    const int pagesAhead = (researched.back()->get_cakeID() - selectedItem->getCakeId()) / kCakeIdStep;
+    const int pagesAhead = placeOf(researched.back()->get_cakeID()) - placeOf(selectedItem->getCakeId());
     slideBy(-pagesAhead * kPageStep);
 }
 

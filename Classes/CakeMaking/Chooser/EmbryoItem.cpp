@@ -3,6 +3,7 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Engine/render/Sprite.h"
+#include "Engine/render/Texture2D.h"
 
 using namespace engine;
 
@@ -20,6 +21,16 @@ bool EmbryoItem::init(int id) {
 void EmbryoItem::initCell() {
     cellNode = CSUtil::createNode("embryo_icon.csb");
     addChild(cellNode);
+    const CakeDataInfo* cake = CakeDataManager::getInstance()->getCakelInfo(cakeId);
+    Sprite* portrait = cake ? Sprite::create(cake->get_cakeIcon()) : nullptr;
+    if (!portrait) return;
+
+    // A portrait is centred in its picture, so it stands on the plate by the lowest row that shows.
+    const Coverage& shown = portrait->getTexture()->getCoverage();
+    portrait->setName(std::to_string(cakeId));
+    portrait->setAnchorPoint({0.5f, 0});
+    portrait->setPositionY(static_cast<float>(shown.endRow) - portrait->getContentSize().height);
+    cellNode->findByName("cake_container")->addChild(portrait);
 }
 
 void EmbryoItem::updateUI() {
@@ -27,7 +38,6 @@ void EmbryoItem::updateUI() {
     auto* picture = cellNode->findByName("cake_container")->find<Sprite>(std::to_string(cakeId));
     if (!cake || !picture) return;
 
-    picture->setTexture(cake->get_cakeIcon());
     picture->setVisible(true);
     cellNode->findByName("lock")->setVisible(!cake->isResearched());
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/KivraFramework/Screen.h"
 #include "Engine/layout/LayoutLoader.h"
+#include "Engine/render/Sprite.h"
 #include "Engine/ui/Button.h"
 
 using namespace engine;
@@ -18,6 +19,15 @@ Node* CSUtil::createScreenNode(const std::string& file) {
     node->setContentSize(kivraFramework::SCREEN_SIZE);
     LayoutLoader::doLayout(node);
     return node;
+}
+
+Sprite* CSUtil::fillSlot(Node* root, const std::string& slot, const std::string& file, const std::string& name) {
+    auto* sprite = root ? root->find<Sprite>(slot) : nullptr;
+    if (!sprite || !sprite->setTexture(file)) return nullptr;
+    sprite->setName(name);
+    sprite->setVisible(true);
+    LayoutLoader::doLayout(sprite);
+    return sprite;
 }
 
 ActionTimeline* CSUtil::createActionTimeLine(Node* node) { return node ? LayoutLoader::runTimeline(node) : nullptr; }

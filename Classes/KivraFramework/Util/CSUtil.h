@@ -38,6 +38,12 @@ public:
         return found;
     }
 
+    // Shows the hidden sprite `slot` below `root` with the picture, and names it `name`: a layout leaves to the tables
+    // which picture of a set stands in such a place. What is placed under it in shares follows the picture's size.
+    // Null if there is no such sprite or picture.
+    static engine::Sprite* fillSlot(engine::Node* root, const std::string& slot, const std::string& file,
+                                    const std::string& name);
+
     // A bone that does not exist is left alone; one whose new picture does not exist is hidden.
     static void changeBoneSkin(engine::Armature* armature, const std::string& boneName, const std::string& imageFile);
     static void changeBoneSkin(engine::Armature* armature, const std::string& boneName, engine::Sprite* sprite);

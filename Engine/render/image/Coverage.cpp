@@ -101,13 +101,16 @@ Coverage Coverage::of(const Bitmap& bitmap) {
     while (top < bottom && !rowShows(bitmap, top)) ++top;
     if (top == bottom) return {};
     while (!rowShows(bitmap, bottom - 1)) --bottom;
-    top = std::max(top - 1, 0);
-    bottom = std::min(bottom + 1, bitmap.height);
 
     Coverage coverage;
+    coverage.firstRow = top;
+    coverage.endRow = bottom;
     coverage.solid = findSolid(bitmap);
     if (coverage.solid.size == Size(bitmap.width, bitmap.height))
-        return {coverage.solid, {coverage.solid}, coverage.solid};
+        return {coverage.solid, {coverage.solid}, coverage.solid, top, bottom};
+
+    top = std::max(top - 1, 0);
+    bottom = std::min(bottom + 1, bitmap.height);
 
     for (int y = top; y < bottom; y += kPatchHeight) {
         addPatches(bitmap, y, std::min(y + kPatchHeight, bottom), coverage.patches);

@@ -17,10 +17,14 @@ struct Coverage {
     std::vector<Rect> patches;
     // A large rectangle that is wholly opaque; it may be empty.
     Rect solid;
+    // The rows that show, exactly: the first of them, and the one below the last. A picture centred in a larger
+    // canvas stands on its lowest row by this.
+    int firstRow = 0;
+    int endRow = 0;
 
     static Coverage of(const Bitmap& bitmap);
     // For a picture of which nothing is known.
-    static Coverage whole(Size size) { return {{{}, size}, {{{}, size}}, {}}; }
+    static Coverage whole(Size size) { return {{{}, size}, {{{}, size}}, {}, 0, static_cast<int>(size.height)}; }
 };
 
 }  // namespace engine

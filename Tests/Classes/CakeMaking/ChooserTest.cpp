@@ -5,6 +5,7 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/EmbryoTicketManager.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/OwnAssets.h"
 
 using namespace engine;
 using drive::find;
@@ -67,6 +68,22 @@ TEST(Chooser, OpensOnTheLatestResearchedCakeAtEveryScreenWidth) {
                 EXPECT_EQ(game.centredCake(), id) << "width " << width;
             }
         });
+}
+
+TEST(Chooser, ShowsEachCakeOfTheTableAndOpensOnANewOne) {
+    constexpr int kNewCake = 10700;
+    const std::string portraits = "ui_public/makecake/selecte/procedure/icon_cake/";
+    Chooser game;
+    const OwnAssets assets;
+    assets.table("cake_config", "id,name,unlockDay\n10100,10100001,0\n10300,10100003,4\n10700,10100002,0");
+    assets.write(portraits + "10700.png", *FileUtils::getInstance()->readFile(portraits + "10300.png"));
+    assets.putFirst();
+
+    game.showAndSettle();
+    EXPECT_EQ(game.centredCake(), kNewCake);
+    std::vector<int> shown;
+    for (Node* cell : drive::findAll("EmbryoItem")) shown.push_back(static_cast<EmbryoItem*>(cell)->getCakeId());
+    EXPECT_EQ(shown, (std::vector{10100, 10300, kNewCake, 10100, 10300, kNewCake, 10100, 10300, kNewCake}));
 }
 
 TEST(Chooser, TheCarouselGoesRoundBothWaysAndAlwaysRestsOnACake) {

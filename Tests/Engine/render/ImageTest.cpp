@@ -2,6 +2,7 @@
 
 #include "Engine/render/OutlineTracer.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/render/image/Coverage.h"
 #include "Engine/storage/FileUtils.h"
 #include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
@@ -155,6 +156,27 @@ TEST(OutlineTracer, GoesOnceAroundTheFirstArea) {
             return withAlpha(kWhite, c.rows[c.rows.size() - 1 - y][x] == '#');
         });
         EXPECT_EQ(traceOutline(image->getBitmap()), c.corners) << c.rows[0];
+    }
+}
+
+// A faint pixel shows, and no allowance for filtering is made, so that a picture can stand on its lowest row.
+TEST(Coverage, KnowsExactlyWhichRowsShow) {
+    const struct {
+        std::vector<std::string> rows;
+        int firstRow, endRow;
+    } cases[] = {
+        {{"....", "..#.", "....", ".:..", "...."}, 1, 4},
+        {{"#...", "....", "...."}, 0, 1},
+        {{"####", "####"}, 0, 2},
+        {{"....", "...."}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Image* image = paintImage(c.rows[0].size(), c.rows.size(), [&](int x, int y) {
+            const char pixel = c.rows[c.rows.size() - 1 - y][x];
+            return withAlpha(kWhite, pixel == '#' ? 255 : pixel == ':' ? 1 : 0);
+        });
+        const Coverage coverage = Coverage::of(image->getBitmap());
+        EXPECT_EQ(std::pair(coverage.firstRow, coverage.endRow), std::pair(c.firstRow, c.endRow)) << c.rows[1];
     }
 }
 
