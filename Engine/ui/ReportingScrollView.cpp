@@ -12,8 +12,9 @@ constexpr float kDragThreshold = 8;
 constexpr float kAnimationSeconds = 0.25f;
 // Speeds are in points a frame.
 constexpr float kTopSpeed = 45;
-constexpr float kStopSpeed = 2;
 constexpr float kFriction = 0.9f;
+// An end stops the glide at once.
+constexpr Glide::Numbers kGlide{.per = Glide::Per::Frame, .friction = kFriction, .brake = 0, .stopSpeed = 2};
 const char* const kSlowKey = "ReportingScrollView::slow";
 
 }  // namespace
@@ -60,22 +61,27 @@ void ReportingScrollView::onTouch(TouchEventType type, Touch* touch) {
 void ReportingScrollView::release() {
     unschedule(kSlowKey);
     if (std::exchange(dragging, false)) {
-        schedule([this](float) { decelerate(); }, 0, kSlowKey);
+        glide = Glide({speed, 0}, kGlide);
+        schedule([this](float dt) { decelerate(dt); }, 0, kSlowKey);
     } else {
         report(&ScrollViewDelegate::scrollViewDeaccelerateEnd);
     }
 }
 
-void ReportingScrollView::decelerate() {
-    setContentOffset(getContentOffset() + Vec2(speed, 0));
-    speed *= kFriction;
-
-    const Vec2 offset = getContentOffset();
-    const float inside = std::min(std::max(offset.x, getContentSize().width - container->getContentSize().width), 0.f);
-    if (std::abs(speed) > kStopSpeed && inside == offset.x) return;
+void ReportingScrollView::decelerate(float dt) {
+    const bool goesOn = glide.step(dt, [this](Vec2 way) {
+        setContentOffset(getContentOffset() + way);
+        return withinEnds(getContentOffset().x) != getContentOffset().x;
+    });
+    if (goesOn) return;
     unschedule(kSlowKey);
-    if (inside != offset.x) setContentOffset({inside, offset.y}, true);
+    const Vec2 offset = getContentOffset();
+    if (const float inside = withinEnds(offset.x); inside != offset.x) setContentOffset({inside, offset.y}, true);
     report(&ScrollViewDelegate::scrollViewDeaccelerateEnd);
+}
+
+float ReportingScrollView::withinEnds(float offset) const {
+    return std::min(std::max(offset, getContentSize().width - container->getContentSize().width), 0.f);
 }
 
 void ReportingScrollView::report(void (ScrollViewDelegate::*event)(ReportingScrollView*)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/ui/Glide.h"
 #include "Engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -41,14 +42,16 @@ private:
     using Layout::init;
 
     void release();
-    void decelerate();
+    void decelerate(float dt);
+    float withinEnds(float offset) const;
     void report(void (ScrollViewDelegate::*event)(ReportingScrollView*));
 
     ScrollViewDelegate* delegate = nullptr;
     Node* container = nullptr;
     bool dragging = false;
-    // Points a frame.
+    // The finger's, in points a frame.
     float speed = 0;
+    Glide glide;
 };
 
 }  // namespace engine::ui

@@ -17,10 +17,7 @@ constexpr double kRestSeconds = 0.1;
 constexpr double kShortestThrow = 1.0 / 60;
 // Points a second.
 constexpr float kTopSpeed = 3000;
-constexpr float kStopSpeed = 30;
-// The speed falls by a factor of e in this time.
-constexpr float kGlideSeconds = 0.3f;
-constexpr float kBrakeSeconds = 0.025f;
+constexpr Glide::Numbers kGlide{.per = Glide::Per::Second, .friction = 0.3f, .brake = 0.025f, .stopSpeed = 30};
 
 }  // namespace
 
@@ -76,7 +73,7 @@ bool ScrollView::interceptTouch(TouchEventType type, Touch* touch) {
 }
 
 void ScrollView::handlePressLogic(Touch*) {
-    velocity = {};
+    glide.stop();
     journey.reset();
     moves.clear();
     firstMoveStart = clock;
@@ -87,7 +84,7 @@ void ScrollView::handleMoveLogic(Touch* touch) {
 }
 
 void ScrollView::handleReleaseLogic(Touch*) {
-    if (!springBack()) velocity = releaseVelocity();
+    if (!springBack()) glide = Glide(releaseVelocity(), kGlide);
     moves.clear();
 }
 
@@ -98,8 +95,7 @@ void ScrollView::dragBy(Vec2 delta) {
         moves.pop_front();
     }
     moves.push_back({delta, clock});
-    const bool pastAnEnd = withinEnds(inner->getPosition()) != inner->getPosition();
-    scrollBy(pastAnEnd ? delta * kOverpullShare : delta);
+    scrollBy(isPastAnEnd() ? delta * kOverpullShare : delta);
 }
 
 Vec2 ScrollView::releaseVelocity() const {
@@ -146,13 +142,13 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds, bool atte
 }
 
 void ScrollView::jumpToPercentVertical(float percent) {
-    velocity = {};
+    glide.stop();
     journey.reset();
     inner->setPosition(placeAtPercentVertical(percent));
 }
 
 void ScrollView::scrollTo(Vec2 position, float seconds, bool attenuated) {
-    velocity = {};
+    glide.stop();
     journey = Journey{position - inner->getPosition(), seconds, attenuated};
 }
 
@@ -168,18 +164,14 @@ void ScrollView::update(float dt) {
     clock += dt;
     if (journey) {
         travel(dt);
-    } else if (velocity != Vec2()) {
-        glide(dt);
+    } else if (glide.isGliding()) {
+        const bool goesOn = glide.step(dt, [this](Vec2 way) {
+            scrollBy(way);
+            return isPastAnEnd();
+        });
+        // The listener may have sent the container on its way somewhere.
+        if (!goesOn && !journey) springBack();
     }
-}
-
-void ScrollView::glide(float dt) {
-    scrollBy(velocity * dt);
-    const bool pastAnEnd = withinEnds(inner->getPosition()) != inner->getPosition();
-    velocity *= std::exp(-dt / (pastAnEnd ? kBrakeSeconds : kGlideSeconds));
-    if (velocity.length() >= kStopSpeed) return;
-    velocity = {};
-    if (!journey) springBack();
 }
 
 void ScrollView::travel(float dt) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "Engine/ui/Glide.h"
 #include "Engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -36,7 +37,7 @@ public:
     void scrollToPercentVertical(float percent, float seconds, bool attenuated);
     void jumpToPercentVertical(float percent);
     // Whether it is gliding, springing back or on its way to a place.
-    bool isAutoScrolling() const { return journey || velocity != Vec2(); }
+    bool isAutoScrolling() const { return journey || glide.isGliding(); }
 
     // These three work on the inner container.
     using Layout::addChild;
@@ -75,10 +76,10 @@ private:
     Vec2 placeAtPercentVertical(float percent) const;
     Vec2 alongDirection(Vec2 delta) const;
     Vec2 withinEnds(Vec2 position) const;
+    bool isPastAnEnd() const { return withinEnds(inner->getPosition()) != inner->getPosition(); }
     void scrollBy(Vec2 delta);
     Vec2 releaseVelocity() const;
     bool springBack();
-    void glide(float dt);
     void travel(float dt);
 
     Node* inner;
@@ -92,7 +93,7 @@ private:
     double clock = 0;
     double firstMoveStart = 0;
     std::deque<Move> moves;
-    Vec2 velocity;
+    Glide glide;
     std::optional<Journey> journey;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Classes/GameFramework/UIInterface/Adapter.h"
 #include "Engine/scene/Layer.h"
+#include "Engine/ui/Glide.h"
 
 // A clipped grid of items that scrolls along one axis, with inertia and a bounce at its ends. Its anchor is its
 // middle. Item indices count from 1.
@@ -79,6 +80,9 @@ private:
 
     bool isHorizontal() const { return direction == Direction::HORIZONTAL; }
     float alongAxis(engine::Vec2 vector) const { return isHorizontal() ? vector.x : vector.y; }
+    engine::Vec2 onAxis(float distance) const {
+        return isHorizontal() ? engine::Vec2(distance, 0) : engine::Vec2(0, distance);
+    }
     void setSpacing(float& field, float value);
     void doLayout();
 
@@ -91,7 +95,7 @@ private:
     float distanceBackToBounds() const;
     float pageAdjustment() const;
     void countAdjustDistance();
-    void decelerateScrolling();
+    void decelerateScrolling(float dt);
     void startAutoScroll(float distance, float seconds);
     void startRequestedScroll(const ScrollRequest& request);
     void autoScroll(float dt);
@@ -120,11 +124,12 @@ private:
     bool longPressed = false;
     bool dragging = false;
 
-    // Along the scroll axis: the container's place, and its speed in points a frame.
+    // Along the scroll axis: the container's place, and the finger's speed in points a frame.
     float lowerBound = 0;
     float upperBound = 0;
     float dragStartPosition = 0;
     float velocity = 0;
+    engine::ui::Glide glide;
     int pageSize = 0;
 
     bool autoScrolling = false;

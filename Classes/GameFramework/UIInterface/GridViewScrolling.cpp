@@ -11,9 +11,14 @@ namespace {
 constexpr float kClickDistance = 10;
 constexpr float kLongPressSeconds = 0.5f;
 constexpr float kBounceSeconds = 0.3f;
-// For each frame.
+// The grid's glide loses this share of its speed before each frame's move, and stops after a move of no more than
+// kStopSpeed.
 constexpr float kFriction = 0.9f;
 constexpr float kStopSpeed = 1;
+// The same glide where friction comes after the move: it starts with a frame's friction taken, and stops once that
+// leaves it no faster than a frame's friction of kStopSpeed. An end stops it at once.
+constexpr ui::Glide::Numbers kGlide{
+    .per = ui::Glide::Per::Frame, .friction = kFriction, .brake = 0, .stopSpeed = kFriction * kStopSpeed};
 const char* const kLongPressKey = "updateClickStatus";
 const char* const kInertiaKey = "decelerateScrolling";
 
@@ -50,6 +55,7 @@ bool GridView::touchBegin(Touch* touch) {
     touchedItem = findItemAt(touch->getLocation());
     movedDistance = 0;
     velocity = 0;
+    glide.stop();
     dragStartPosition = alongAxis(container->getPosition());
     if (adapter && touchedItem) adapter->itemDown(touchedItem);
     scheduleOnce([this] { updateClickStatus(); }, kLongPressSeconds, kLongPressKey);
@@ -76,7 +82,9 @@ void GridView::touchEnd(Touch* touch) {
         longPressed ? fire(onItemLongClickEnd, index) : fire(onItemClick, this, index);
     }
     longPressed = false;
-    if (inertiaEnabled) schedule([this](float) { decelerateScrolling(); }, 0, kInertiaKey);
+    if (!inertiaEnabled) return;
+    glide = ui::Glide(onAxis(velocity * kFriction), kGlide);
+    schedule([this](float dt) { decelerateScrolling(dt); }, 0, kInertiaKey);
 }
 
 void GridView::touchCancel(Touch* touch) {
@@ -152,10 +160,12 @@ void GridView::countAdjustDistance() {
     }
 }
 
-void GridView::decelerateScrolling() {
-    velocity *= kFriction;
-    moveContainer(velocity);
-    if (std::abs(velocity) > kStopSpeed && distanceBackToBounds() == 0) return;
+void GridView::decelerateScrolling(float dt) {
+    const bool goesOn = glide.step(dt, [this](Vec2 way) {
+        moveContainer(alongAxis(way));
+        return distanceBackToBounds() != 0;
+    });
+    if (goesOn) return;
     unschedule(kInertiaKey);
     countAdjustDistance();
 }
