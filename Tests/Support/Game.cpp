@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaEnvHelper.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
 
@@ -54,6 +55,8 @@ std::string Game::text(const std::string& name) const {
 }
 
 void inOwnProcess(const std::function<void()>& part) {
+    // A forked child has none of the JVM's threads, and dies at its first call into it.
+    ASSERT_EQ(JavaEnvHelper::getInstance()->getJNIEnv(), nullptr) << "a game has run in this process before";
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
