@@ -93,6 +93,20 @@ TEST_F(Grid, BouncesBackFromPastAnEnd) {
     EXPECT_NEAR(view->getContentOffset(), 95, 0.01);
 }
 
+TEST_F(Grid, AFingerThatCatchesAGlideMovesTheItemsNoFurtherThanItself) {
+    build(Direction::HORIZONTAL, 1);
+    stage.drag({250, 100}, {200, 100}, 5);
+    // Down and the first move in one frame, as a quick finger may be.
+    stage.input().touchBegan(0, {200, 100});
+    stage.input().touchMoved(0, {190, 100});
+    const float caught = view->getContentOffset();
+    stage.frames();
+    stage.input().touchMoved(0, {180, 100});
+    stage.frames();
+    EXPECT_FLOAT_EQ(view->getContentOffset(), caught - 10);
+    stage.input().touchEnded(0, {180, 100});
+}
+
 TEST_F(Grid, ScrollsToEitherEndOnRequestAlsoInNoTime) {
     for (const Direction direction : {Direction::HORIZONTAL, Direction::VERTICAL}) {
         build(direction, 1);
