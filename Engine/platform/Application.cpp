@@ -76,9 +76,7 @@ bool Application::configure(const LaunchOptions& options) {
     if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
     if (options.dataDir.empty()) return true;
     files->setWritablePath(options.dataDir);
-    if (Settings::getInstance()->open(files->getWritablePath())) return true;
-    logError("The game is already running with the data folder {}", options.dataDir);
-    return false;
+    return Settings::getInstance()->open(files->getWritablePath());
 }
 
 const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }

@@ -23,7 +23,8 @@ public:
     virtual ~Application();
 
     // Sets the asset and data folders and opens the settings. False, with a line in the log, if another process has
-    // the data folder. It needs no delegate.
+    // the data folder or it cannot be locked (Settings::getRefusal() tells which); the start is then refused. It needs
+    // no delegate.
     static bool configure(const LaunchOptions& options);
     static const LaunchOptions& getOptions();
     // The options' language, or else the locale's, in two letters.

@@ -2,7 +2,9 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "Engine/core/Log.h"
@@ -29,9 +31,17 @@ Settings::~Settings() = default;
 
 bool Settings::open(const std::string& folder) {
     close();
-    // Locking the folder itself works where nothing can be written, and a killed process leaves no lock behind.
+    // Locking the folder itself works where nothing can be written, and a killed process leaves no lock behind. A
+    // folder that cannot be locked could be in use, so it is refused too.
     folderLock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
-    if (*folderLock && flock(folderLock->get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (!*folderLock || flock(folderLock->get(), LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        refusal = cause == EWOULDBLOCK ? Refusal::InUse : Refusal::Unusable;
+        if (refusal == Refusal::InUse) {
+            logError("The game is already running with the data folder {}", folder);
+        } else {
+            logError("The data folder {} cannot be used: {}", folder, std::strerror(cause));
+        }
         folderLock.reset();
         return false;
     }
@@ -39,6 +49,11 @@ bool Settings::open(const std::string& folder) {
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     store = std::make_unique<SettingsFile>(prefix + "settings.db");
     spare = std::make_unique<SettingsFile>(prefix + "settings-spare.db");
+    // Never both at once, as the spare is first made once the store holds a commit: something emptied them.
+    if (store->wasEmpty() && spare->wasEmpty()) {
+        store->setAside();
+        spare->setAside();
+    }
     const bool spareIsNewer = spare->getRevision() > store->getRevision();
     const SettingsFile& newest = spareIsNewer ? *spare : *store;
     values = newest.getValues();
@@ -70,7 +85,7 @@ void Settings::commit() {
 }
 
 void Settings::save() {
-    ++revision;
+    revision = std::min(revision + 1, SettingsFile::kLastRevision);
     unsaved = !store->write(values, revision);
     if (!unsaved) {
         // The store is safe; a spare that misses this commit catches up with the next.

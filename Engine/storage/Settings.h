@@ -26,13 +26,21 @@ public:
         Unwritable  // Changes are kept in memory until the disk takes them again.
     };
 
+    // Why open() refused a folder.
+    enum class Refusal {
+        InUse,    // Another process is using it.
+        Unusable  // It cannot be locked: it is missing, is not a folder, or cannot be read.
+    };
+
     static Settings* getInstance();
 
     Settings();
     ~Settings();
 
-    // Replaces all values with those saved in the folder. False if another process is using that folder.
+    // Replaces all values with those saved in the folder. False, with the cause logged, if the folder cannot be locked
+    // against another process: one that is in use, and one whose lock cannot be taken at all, since it may be in use.
     bool open(const std::string& folder);
+    Refusal getRefusal() const { return refusal; }
     void close();
     void commit();
 
@@ -64,6 +72,7 @@ private:
     int revision = 0;
     bool unsaved = false;
     bool failing = false;
+    Refusal refusal = Refusal::InUse;
     int framesUntilRetry = 0;
 
     std::unique_ptr<FileDescriptor> folderLock;

@@ -3,13 +3,21 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Engine/core/Log.h"
 #include "Engine/storage/FileUtils.h"
 
 namespace engine {
 namespace {
+
+// Exactly as the file keeps it. A file that holds anything else was changed by another program, and may refuse the
+// game's writes or hold rows that the game never wrote.
+constexpr const char* kTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -55,10 +63,30 @@ SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
 }
 
 int SettingsFile::load() {
+    database.reset();
+    values.clear();
+    revision = 0;
+    empty = false;
+    known = false;
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        // A missing file is known to hold nothing; one that cannot be looked at may hold anything.
+        if (errno == ENOENT) {
+            known = true;
+            return SQLITE_OK;
+        }
+        error = path + ": " + std::strerror(errno);
+        return SQLITE_CANTOPEN;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = path + ": not a file";
+        return SQLITE_NOTADB;
+    }
+
     // Where nothing can be written, the file is read without locks, and without its log if it has none.
     const bool hasLog = FileUtils::getInstance()->isFileExist(path + "-wal");
     int result = SQLITE_OK;
-    for (const char* options : {"mode=rwc", hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1"}) {
+    for (const char* options : {"mode=rw", hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1"}) {
         result = connect(options);
         if (result == SQLITE_OK) result = read();
         if (result == SQLITE_OK) break;
@@ -70,6 +98,8 @@ int SettingsFile::load() {
         revision = 0;
         if (isDamage(result)) break;
     }
+    known = result == SQLITE_OK;
+    empty = known && revision == 0 && status.st_size == 0;
     return result;
 }
 
@@ -98,7 +128,12 @@ int SettingsFile::read() {
     if (!nextRow(version)) return sqlite3_errcode(db);
     revision = sqlite3_column_int(version.get(), 0);
 
-    if (revision != 0) {
+    const Statement schema = prepare(db, "SELECT count(*), group_concat(sql) FROM sqlite_schema");
+    if (!nextRow(schema)) return sqlite3_errcode(db);
+    const int tables = sqlite3_column_int(schema.get(), 0);
+    if (tables != 0 || revision != 0) {
+        if (revision < 1 || revision > kLastRevision || tables != 1 || column(schema, 1) != kTable)
+            return SQLITE_CORRUPT;
         const Statement rows = prepare(db, "SELECT key, value FROM settings");
         while (nextRow(rows)) values[column(rows, 0)] = column(rows, 1);
         if (sqlite3_errcode(db) != SQLITE_DONE) return sqlite3_errcode(db);
@@ -120,12 +155,35 @@ bool SettingsFile::run(const std::string& sql) {
     return sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SettingsFile::write(const Values& newValues, int newRevision) {
-    if (!database) return false;
+bool SettingsFile::reopen() {
+    if (!known) return false;
+    const Values heldValues = values;
+    const int heldRevision = revision;
+    load();
+    if (known && (revision != heldRevision || values != heldValues)) {
+        error = path + ": changed by another program";
+        known = false;
+    }
+    if (!known) {
+        database.reset();
+        return false;
+    }
+    if (database) return true;
 
-    const char* const begin = revision != 0 ? "BEGIN"
-                                            : "PRAGMA journal_mode = WAL; BEGIN; CREATE TABLE IF NOT EXISTS settings "
-                                              "(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+    // There was no file: this write makes it, and it may be folded together with its log as any good one is.
+    if (connect("mode=rwc") == SQLITE_OK) {
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return true;
+    }
+    error = path + ": " + sqlite3_errmsg(database.get());
+    database.reset();
+    return false;
+}
+
+bool SettingsFile::write(const Values& newValues, int newRevision) {
+    if ((!database || sqlite3_db_readonly(database.get(), "main") != 0) && !reopen()) return false;
+
+    const std::string begin = revision != 0 ? "BEGIN" : fmt::format("PRAGMA journal_mode = WAL; BEGIN; {}", kTable);
     if (!run(begin) || !writeDifferences(newValues) ||
         !run(fmt::format("PRAGMA user_version = {}; COMMIT", newRevision))) {
         error = path + ": " + sqlite3_errmsg(database.get());

@@ -11,6 +11,7 @@
 #include "Engine/platform/Application.h"
 #include "Engine/render/Image.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/Settings.h"
 #include "Tools/drive/JavaHost.h"
 
 using namespace engine;
@@ -42,7 +43,10 @@ Driver::Driver(const Options& options) : ownsDataDir(options.dataDir.empty()) {
                                       .language = options.language,
                                       .dataDir = dataDir,
                                       .assetDir = ASSET_DIR};
-    if (!Application::configure(launchOptions)) throw Failure("another process is using " + dataDir);
+    if (!Application::configure(launchOptions)) {
+        const bool inUse = Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
+        throw Failure((inUse ? "another process is using " : "cannot use the data folder ") + dataDir);
+    }
     javaHost = std::make_unique<JavaHost>(dataDir);
 }
 

@@ -1,7 +1,11 @@
 #include "Engine/storage/Settings.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +41,28 @@ struct GameRun : Settings {
 
 std::string bytesOf(const std::string& path) { return FileUtils::getInstance()->readFile(path).value_or(""); }
 
+// Without its capabilities, root obeys the permissions of files as their owner does.
+void dropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capset, &header, none) != 0) _exit(2);
+}
+
+// Changes a copy of the settings as another program could.
+void alter(const std::string& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+long countAside(const TempFolder& folder, const std::string& name) {
+    return std::count_if(fs::directory_iterator(folder.path()), {}, [&](const fs::path& file) {
+        const std::string found = file.filename();
+        return found.starts_with(name + ".damaged-") && !found.ends_with("-wal");
+    });
+}
+
 TEST(Settings, KeepsCommittedValuesOfEveryTypeAndNothingElse) {
     const TempFolder folder;
     const std::string text("'; DROP TABLE settings; \0\xff", 26);
@@ -60,13 +86,30 @@ TEST(Settings, KeepsCommittedValuesOfEveryTypeAndNothingElse) {
     EXPECT_THAT(run.problems, IsEmpty());
 }
 
-TEST(Settings, RefusesAFolderThatIsInUse) {
+TEST(Settings, RefusesAFolderThatIsInUseOrCannotBeLocked) {
     const TempFolder folder;
-    GameRun first(folder);
-    Settings second;
-    EXPECT_FALSE(second.open(folder.path()));
-    first.close();
-    EXPECT_TRUE(second.open(folder.path()));
+    {
+        GameRun first(folder);
+        Settings second;
+        EXPECT_FALSE(second.open(folder.path()));
+        EXPECT_EQ(second.getRefusal(), Settings::Refusal::InUse);
+        first.close();
+        EXPECT_TRUE(second.open(folder.path()));
+    }
+    for (const std::string& notAFolder : {folder.write("file", "x"), folder / "missing"}) {
+        Settings settings;
+        EXPECT_FALSE(settings.open(notAFolder)) << notAFolder;
+        EXPECT_EQ(settings.getRefusal(), Settings::Refusal::Unusable);
+    }
+
+    const auto openUnreadable = [](const TempFolder& folder) {
+        dropCapabilities();
+        Settings settings;
+        _exit(!settings.open(folder.path()) && settings.getRefusal() == Settings::Refusal::Unusable ? 0 : 1);
+    };
+    fs::permissions(folder.path(), fs::perms{0333});
+    EXPECT_EXIT(openUnreadable(folder), testing::ExitedWithCode(0), "");
+    fs::permissions(folder.path(), fs::perms{0755});
 }
 
 TEST(Settings, AProcessKilledAtAnyMomentLeavesWholePairs) {
@@ -122,6 +165,72 @@ TEST(Settings, ADamagedStoreIsSetAsideAndNothingIsLost) {
     EXPECT_THAT(GameRun(folder).problems, IsEmpty());
 }
 
+// What the store holds was not written by the game, however well it reads.
+TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
+    using Spoil = void (*)(const TempFolder&);
+    const struct {
+        const char* what;
+        Spoil spoil;
+        Problem problem;
+    } cases[] = {
+        {"an added column",
+         [](const TempFolder& f) {
+             alter(f / "settings.db", "ALTER TABLE settings ADD COLUMN extra TEXT DEFAULT 'x'");
+         },
+         Problem::Restored},
+        {"a trigger that refuses",
+         [](const TempFolder& f) {
+             alter(f / "settings.db",
+                   "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END");
+         },
+         Problem::Restored},
+        {"a column that must be filled",
+         [](const TempFolder& f) {
+             alter(
+                 f / "settings.db",
+                 "ALTER TABLE settings RENAME TO old; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT, extra "
+                 "TEXT NOT NULL) WITHOUT ROWID; INSERT INTO settings SELECT key, value, 'x' FROM old; DROP TABLE old");
+         },
+         Problem::Restored},
+        {"no revision", [](const TempFolder& f) { alter(f / "settings.db", "PRAGMA user_version = 0"); },
+         Problem::Restored},
+        {"a negative revision", [](const TempFolder& f) { alter(f / "settings.db", "PRAGMA user_version = -5"); },
+         Problem::Restored},
+        {"the last revision", [](const TempFolder& f) { alter(f / "settings.db", "PRAGMA user_version = 2147483647"); },
+         Problem::Restored},
+        {"a folder in place of the store",
+         [](const TempFolder& f) {
+             fs::remove(f / "settings.db");
+             fs::create_directory(f / "settings.db");
+         },
+         Problem::Restored},
+        {"both copies empty",
+         [](const TempFolder& f) {
+             for (const char* name : {"settings.db", "settings-spare.db"}) f.write(name, "");
+         },
+         Problem::Lost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder folder;
+        GameRun(folder).save(1);
+        alter(folder / "settings.db", "INSERT INTO settings VALUES ('key_owned_7', 'true')");
+        c.spoil(folder);
+        {
+            GameRun run(folder);
+            EXPECT_EQ(run.getInt("coins"), c.problem == Problem::Restored ? 1 : 0);
+            EXPECT_FALSE(run.find("key_owned_7"));
+            EXPECT_THAT(run.problems, ElementsAre(c.problem));
+            EXPECT_EQ(countAside(folder, "settings.db"), 1);
+            EXPECT_EQ(countAside(folder, "settings-spare.db"), c.problem == Problem::Lost ? 1 : 0);
+            run.save(2);
+        }
+        const GameRun run(folder);
+        EXPECT_EQ(run.getInt("coins"), 2);
+        EXPECT_THAT(run.problems, IsEmpty());
+    }
+}
+
 TEST(Settings, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
     const TempFolder folder;
     GameRun(folder).save(1);
@@ -143,14 +252,17 @@ TEST(Settings, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
     EXPECT_EQ(GameRun(folder).getInt("coins"), 500);
 }
 
-TEST(Settings, AReadOnlyFolderIsStillReadWhetherOrNotTheLastRunEndedCleanly) {
-    constexpr uid_t kNobody = 65534;
-    const auto playReadOnly = [](const TempFolder& folder) {
-        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+TEST(Settings, AReadOnlyFolderIsReadAndSavedToOnceItAllowsWriting) {
+    const auto playReadOnly = [](const TempFolder& folder, int loaded) {
+        dropCapabilities();
         GameRun run(folder);
-        const bool loaded = run.getInt("coins") == 5;
+        const bool wasLoaded = run.getInt("coins") == loaded;
         run.save(6);
-        _exit(loaded && run.problems == std::vector{Problem::Unwritable} ? 0 : 1);
+        const bool wasRefused = run.problems == std::vector{Problem::Unwritable};
+        fs::permissions(folder.path(), fs::perms{0755});
+        for (const auto& file : fs::directory_iterator(folder.path())) fs::permissions(file, fs::perms{0644});
+        for (int frame = 0; frame < 200; ++frame) run.commit();
+        _exit(wasLoaded && wasRefused && run.problems.size() == 1 ? 0 : 1);
     };
     const auto saveAndStop = [](const TempFolder& folder, bool cleanly) {
         GameRun run(folder);
@@ -158,13 +270,27 @@ TEST(Settings, AReadOnlyFolderIsStillReadWhetherOrNotTheLastRunEndedCleanly) {
         if (cleanly) run.close();
         _exit(0);
     };
-    for (const bool cleanly : {true, false}) {
+    // Under a folder that allows no writing, even a writable file cannot be written: its log cannot be made.
+    const struct {
+        bool saved, cleanly;
+        fs::perms files;
+    } cases[] = {{true, true, fs::perms{0444}},
+                 {true, false, fs::perms{0444}},
+                 {true, true, fs::perms{0644}},
+                 {false, false, fs::perms{0444}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("saved {}, cleanly {}, files {:o}", c.saved, c.cleanly, int(c.files)));
         const TempFolder folder;
-        EXPECT_EXIT(saveAndStop(folder, cleanly), testing::ExitedWithCode(0), "");
-        for (const auto& file : fs::directory_iterator(folder.path())) fs::permissions(file, fs::perms{0444});
+        if (c.saved) {
+            EXPECT_EXIT(saveAndStop(folder, c.cleanly), testing::ExitedWithCode(0), "");
+        }
+        for (const auto& file : fs::directory_iterator(folder.path())) fs::permissions(file, c.files);
         fs::permissions(folder.path(), fs::perms{0555});
-        EXPECT_EXIT(playReadOnly(folder), testing::ExitedWithCode(0), "") << "cleanly: " << cleanly;
+        EXPECT_EXIT(playReadOnly(folder, c.saved ? 5 : 0), testing::ExitedWithCode(0), "");
         fs::permissions(folder.path(), fs::perms{0755});
+        const GameRun run(folder);
+        EXPECT_EQ(run.getInt("coins"), 6);
+        EXPECT_THAT(run.problems, IsEmpty());
     }
 }
 
