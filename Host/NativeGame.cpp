@@ -9,6 +9,7 @@
 #include "Engine/platform/Application.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/Settings.h"
 
 using namespace engine;
 
@@ -31,6 +32,10 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
                                    .assetDir = fromJavaString(env, assetFolder),
                                    .title = "Cake Shop",
                                    .icon = "content/public/icon.png"});
+}
+
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderInUse(JNIEnv*, jclass) {
+    return Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) {

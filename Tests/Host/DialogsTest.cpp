@@ -26,9 +26,9 @@ struct Dialog {
     float lowestButton, smallestText;
 };
 
-// Every dialog of the host, and whether the game shows dimmed behind it or is hidden. The notice that the game is
-// already open comes before any window of this one, so it stands alone, in a frame of its own, drawn to the scale of
-// the window that was asked for.
+// Every dialog of the host, and whether the game shows dimmed behind it or is hidden. The notices that the game is
+// already open or that its folder cannot be used come before any window of this one, so they stand alone, each in a
+// frame of its own, drawn to the scale of the window that was asked for.
 const std::map<std::string, std::string> kDialogs = {
     {"consent", "dims"},
     {"privacy", "dims"},
@@ -45,6 +45,7 @@ const std::map<std::string, std::string> kDialogs = {
     {"share", "dims"},
     {"short break", "hides"},
     {"already open", "hides"},
+    {"folder unusable", "hides"},
 };
 
 // What the consent's button says, in each language.
@@ -104,7 +105,7 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
             for (const Window& window : {smallest, notched}) {
                 const Dialog& dialog = dialogs[window.name()][name];
                 EXPECT_EQ(dialog.covers, covers);
-                if (name != "already open") {
+                if (name != "already open" && name != "folder unusable") {
                     EXPECT_EQ(dialog.coverWidth, window.width);
                     EXPECT_EQ(dialog.coverHeight, window.height);
                 }

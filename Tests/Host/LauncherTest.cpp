@@ -47,6 +47,20 @@ TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
     }
 }
 
+TEST_F(Launcher, RefusesADataFolderThatCannotBeLockedAndSaysSo) {
+    // A file where the folder should be: the player is told what is wrong, not that the game is open elsewhere.
+    folder.write("not-a-folder", "x");
+    for (const auto& [language, notice] :
+         {std::pair{"en", "dialog: Cake Shop cannot keep its saved game in this folder"},
+          {"zh", "dialog: 蛋糕店不能把存档放在"}}) {
+        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(language) + " --data-dir " +
+                      folder / "not-a-folder"),
+                  1);
+        EXPECT_THAT(output, HasSubstr(notice));
+        EXPECT_THAT(output, testing::Not(HasSubstr("already open")));
+    }
+}
+
 TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly) {
     folder.write("cake-shop/settings.db", std::string(5000, 'x'));
     const std::string start =

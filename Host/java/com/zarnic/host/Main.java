@@ -37,19 +37,22 @@ public final class Main {
         NativeGame.load();
         if (!NativeGame.configure(assets.getPath(), folders.data().getPath(), options.width, options.height,
                 options.fullscreen, options.language)) {
-            tellAlreadyOpen(options);
+            tellRefused(options, folders.data());
             return FAILED;
         }
         new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
     }
 
-    // Another window has the saved game. The game's texts cannot be read without it, so the language is the option's
-    // or the locale's.
-    private static void tellAlreadyOpen(Options options) {
+    // Another window has the saved game, or its folder cannot be locked. The game's texts cannot be read without the
+    // saved game, so the language is the option's or the locale's.
+    private static void tellRefused(Options options, File dataFolder) {
         String language = options.language.isEmpty() ? Locale.getDefault().getLanguage() : options.language;
         boolean inChinese = language.equals("zh");
-        Prompt notice = new Prompt("", Text.ALREADY_OPEN.in(inChinese), Text.OK.in(inChinese), "");
+        String message = NativeGame.dataFolderInUse()
+            ? Text.ALREADY_OPEN.in(inChinese)
+            : Text.FOLDER_UNUSABLE.in(inChinese) + "\n" + dataFolder.getPath();
+        Prompt notice = new Prompt("", message, Text.OK.in(inChinese), "");
         CountDownLatch answered = new CountDownLatch(1);
         new SwingFrontend().ask(notice, GameWindow.planned(options.width, options.height), ok -> answered.countDown());
         try {

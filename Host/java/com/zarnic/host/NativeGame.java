@@ -8,9 +8,12 @@ public final class NativeGame {
         System.loadLibrary("cakeshop");
     }
 
-    // Opens the saved game. False, after saying why, if another process is playing it.
+    // Opens the saved game. False, after saying why, if another process is playing it or the folder cannot be locked.
     static native boolean configure(
         String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
+
+    // After configure() refused: whether that was because another process is playing the saved game.
+    static native boolean dataFolderInUse();
 
     // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();

@@ -69,6 +69,8 @@ public final class DialogSizes implements Frontend {
         GameWindow planned = GameWindow.planned(window.width(), window.height());
         Prompt alreadyOpen = host.notice(host.text(Text.ALREADY_OPEN));
         lines.append(line("already open", new Card(alreadyOpen, planned, null, null, answer -> {}), planned));
+        Prompt unusable = host.notice(host.text(Text.FOLDER_UNUSABLE) + "\n" + data + "/a/folder/of/saves");
+        lines.append(line("folder unusable", new Card(unusable, planned, null, null, answer -> {}), planned));
         return lines.toString();
     }
 
