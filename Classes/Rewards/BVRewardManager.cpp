@@ -2,7 +2,7 @@
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
-#include "Engine/scene/Director.h"
+#include "Engine/core/GameThread.h"
 
 BVRewardManager::BVRewardManager() { BVAdsManager::getInstance()->addDelegate(this); }
 
@@ -25,7 +25,7 @@ void BVRewardManager::showRewardAd(const std::string& name, long) {
 }
 
 void BVRewardManager::exitRewardAD(std::string adName, int amount, bool skipped, RewardCode code) {
-    engine::Director::getInstance()->getScheduler()->runOnGameThread([=, this] {
+    engine::runOnGameThread([=, this] {
         dispatchDelegateEvent(&ZRRewardAdsDelegate::onRewardAdsPlayed, adName, static_cast<int>(code), skipped,
                               rewardName, amount);
     });

@@ -8,7 +8,7 @@
 #include "Classes/KivraFramework/Util/GameUtils.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Engine/core/Clock.h"
-#include "Engine/scene/Director.h"
+#include "Engine/core/GameThread.h"
 #include "Engine/storage/Settings.h"
 
 using namespace engine;
@@ -86,7 +86,7 @@ void RatingGuideLayer::onButtonTapped(Node* button) {
 }
 
 void RatingGuideLayer::showRatingReward(const WeakRef<RatingGuideLayer>& prompt) {
-    Director::getInstance()->getScheduler()->runOnGameThread([prompt] {
+    runOnGameThread([prompt] {
         if (isRewardUnpaid()) {
             settings().setBool(KEY_RATED_FLAG, false);
             CurrencyManager::getInstance()->updateDiamond(kDiamonds, true);

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "Engine/scene/Director.h"
+#include "Engine/core/GameThread.h"
 
 namespace engine {
 namespace {
@@ -80,10 +80,9 @@ void HttpClient::sendImmediate(HttpRequest request, Callback callback) {
     transfer->response.request = std::move(request);
     transfer->callback = std::move(callback);
 
-    Scheduler* const scheduler = Director::getInstance()->getScheduler();
-    transfer->worker = std::jthread([this, transfer, scheduler](std::stop_token stop) {
+    transfer->worker = std::jthread([this, transfer](std::stop_token stop) {
         fetch(transfer->response, stop);
-        if (!stop.stop_requested()) scheduler->runOnGameThread([this, transfer] { finish(transfer); });
+        if (!stop.stop_requested()) runOnGameThread([this, transfer] { finish(transfer); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/render/TransitionFade.h"
 
 #include "Engine/action/Actions.h"
+#include "Engine/core/GameThread.h"
 #include "Engine/render/LayerColor.h"
 #include "Engine/scene/Director.h"
 
@@ -11,7 +12,7 @@ void replaceSceneWithFade(Scene* scene, float seconds, Color3B color) {
     Director* director = Director::getInstance();
     EventDispatcher* input = director->getEventDispatcher();
     input->setRoot(nullptr);
-    director->getScheduler()->runOnGameThread([input] { input->cancelAllTouches(); });
+    runOnGameThread([input] { input->cancelAllTouches(); });
 
     Node* curtain = LayerColor::create(withAlpha(color, 0));
     director->dropCurtain();

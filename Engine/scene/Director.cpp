@@ -1,5 +1,6 @@
 #include "Engine/scene/Director.h"
 
+#include "Engine/core/GameThread.h"
 #include "Engine/core/Immortal.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ void Director::end() {
 }
 
 void Director::update(float dt) {
-    scheduler.runPostedWork();
+    runPostedWork();
     stepActions(dt);
     scheduler.update(dt);
     if (nextScene) swapScenes();

@@ -29,18 +29,6 @@ void Scheduler::unscheduleAll(const void* target) {
         if (task->target == target) task->ended = true;
 }
 
-void Scheduler::runOnGameThread(std::function<void()> work) {
-    const std::lock_guard lock(postedMutex);
-    posted.push_back(std::move(work));
-}
-
-void Scheduler::runPostedWork() {
-    std::unique_lock lock(postedMutex);
-    const auto batch = std::exchange(posted, {});
-    lock.unlock();
-    for (const auto& work : batch) work();
-}
-
 void Scheduler::update(float dt) {
     // The copy also keeps ended tasks until the list is whole again: dropping a callback may destroy nodes.
     const auto snapshot = tasks;

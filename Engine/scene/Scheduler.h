@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,10 +31,6 @@ public:
     void unschedule(const void* target, const std::string& key);
     void unscheduleAll(const void* target);
 
-    // The one call that any thread may make. The work runs early in the next frame, in the order posted.
-    void runOnGameThread(std::function<void()> work);
-
-    void runPostedWork();
     void update(float dt);
 
 private:
@@ -59,8 +54,6 @@ private:
     static void advance(Task& task, float dt);
 
     std::vector<std::shared_ptr<Task>> tasks;
-    std::mutex postedMutex;
-    std::vector<std::function<void()>> posted;
 };
 
 }  // namespace engine

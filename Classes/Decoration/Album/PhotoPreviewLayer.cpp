@@ -6,9 +6,9 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
+#include "Engine/core/GameThread.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Sprite.h"
-#include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/ui/Text.h"
 
@@ -92,7 +92,7 @@ void PhotoPreviewLayer::share() {
 }
 
 void PhotoPreviewLayer::onSocialNeworkResult(const WeakRef<PhotoPreviewLayer>& preview, int) {
-    Director::getInstance()->getScheduler()->runOnGameThread([preview] {
+    runOnGameThread([preview] {
         if (preview) preview->showSocialNeworkResultUI();
     });
 }

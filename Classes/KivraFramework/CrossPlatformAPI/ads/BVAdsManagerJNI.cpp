@@ -2,8 +2,8 @@
 
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaEnvHelper.h"
+#include "Engine/core/GameThread.h"
 #include "Engine/core/Immortal.h"
-#include "Engine/scene/Director.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ constexpr JavaService kService{.methods = kMethods,
                                .noObject = "Cache JNI jobject Java Failed!"};
 
 void onGameThread(std::function<void(BVAdsManager&)> task) {
-    engine::Director::getInstance()->getScheduler()->runOnGameThread(
-        [task = std::move(task)] { task(*BVAdsManager::getInstance()); });
+    engine::runOnGameThread([task = std::move(task)] { task(*BVAdsManager::getInstance()); });
 }
 
 }  // namespace
