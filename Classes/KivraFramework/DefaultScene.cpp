@@ -2,8 +2,8 @@
 
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Engine/action/Actions.h"
+#include "Engine/platform/Rehearsal.h"
 #include "Engine/render/LayerColor.h"
-#include "Engine/render/Rehearsal.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/render/TextureCache.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/render/Rehearsal.h"
+#include "Engine/platform/Rehearsal.h"
 
 #include "Engine/platform/GLView.h"
 #include "Engine/render/RenderTexture.h"
