@@ -12,9 +12,9 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/Rewards/ForceGuidanceLayer.h"
-#include "Engine/input/EventDispatcher.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Director.h"
+#include "Engine/scene/EventDispatcher.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Engine/action/Action.h"
 #include "Engine/render/Sprite.h"
+#include "Engine/scene/Action.h"
 
 // A hand that acts out one gesture for a player who cannot read, and is hidden otherwise. Its parent must stand at the
 // screen's origin.

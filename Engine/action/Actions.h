@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "Engine/action/Action.h"
 #include "Engine/action/Easing.h"
 #include "Engine/core/Geometry.h"
+#include "Engine/scene/Action.h"
 
 namespace engine::act {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/action/Action.h"
+#include "Engine/scene/Action.h"
 
 namespace engine {
 

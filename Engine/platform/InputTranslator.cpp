@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "Engine/input/EventDispatcher.h"
 #include "Engine/platform/GLView.h"
+#include "Engine/scene/EventDispatcher.h"
 
 namespace engine {
 namespace {

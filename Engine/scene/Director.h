@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/input/EventDispatcher.h"
+#include "Engine/scene/EventDispatcher.h"
 #include "Engine/scene/Scene.h"
 #include "Engine/scene/Scheduler.h"
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "Engine/action/Action.h"
 #include "Engine/input/TouchListener.h"
+#include "Engine/scene/Action.h"
 
 namespace engine {
 namespace {

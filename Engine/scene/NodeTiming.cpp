@@ -1,7 +1,7 @@
 // A node's actions and schedules.
 #include <algorithm>
 
-#include "Engine/action/Action.h"
+#include "Engine/scene/Action.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Node.h"
 

@@ -1,5 +1,5 @@
 // Actions change a node over time. A node steps its actions once a frame while it is on stage.
-// Actions.h has the ready-made ones.
+// Engine/action/Actions.h has the ready-made ones.
 #pragma once
 
 #include "Engine/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "Engine/input/EventDispatcher.h"
+#include "Engine/scene/EventDispatcher.h"
 
 #include "Engine/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/action/Action.h"
+#include "Engine/scene/Action.h"
 
 namespace engine {
 
