@@ -3,6 +3,9 @@ include(UseJava)
 
 # Joining strings inline spares the JVM from generating code for it at start-up.
 set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all -XDstringConcat=inline)
+if(WERROR)
+    list(APPEND CMAKE_JAVA_COMPILE_FLAGS -Werror)
+endif()
 
 # The host does little, so the JVM is kept small and quick to start. -Xrs leaves Ctrl-C to the game, which then closes
 # as it does for its window's button; the main thread runs the game and gets a native thread's stack.
