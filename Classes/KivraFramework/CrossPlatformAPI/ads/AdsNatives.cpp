@@ -1,6 +1,9 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManagerJNI.h"
 
-// The host's three ad classes have the same seven natives. JNI finds each by its name, which only a macro can build.
+// The host's three ad classes have the same seven natives. Like every other bridge's, they are exported under the
+// names that the JVM looks up on a class's first call, rather than registered from JNI_OnLoad: that would have to find
+// each class there, and so know which of them a host has. The names differ only in the class, and only a macro can
+// paste a name together.
 #define EXPORT_AD_NATIVES(javaClass)                                                                            \
     JNIEXPORT jboolean JNICALL Java_##javaClass##_navtiveInit(JNIEnv* env, jobject self) {                      \
         return BVAdsManagerJNI::getInstance()->init(env, self);                                                 \
