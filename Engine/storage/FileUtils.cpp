@@ -29,8 +29,11 @@ std::string absoluteFolder(const std::string& folder) {
     return (fs::absolute(folder, error) / "").lexically_normal();
 }
 
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+// The draft is always a new file. Whatever stands at its name, a link planted there or one left by a run that was
+// killed, is removed rather than written through, for it could lead out of the folder.
+bool writeAndSync(const std::string& draft, std::string_view bytes) {
+    unlink(draft.c_str());
+    const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.get(), bytes.data(), bytes.size());

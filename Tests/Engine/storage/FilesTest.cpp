@@ -35,12 +35,45 @@ TEST(FileUtils, FindsAnAssetByTheCurrentSearchPathsAndNotesWhatIsMissing) {
 TEST(FileUtils, AFailedWriteKeepsTheOldFile) {
     const TempFolder folder;
     const std::string path = folder.write("index", "old");
-    std::filesystem::create_symlink("/dev/full", path + ".writing");
+    // Nothing can be written at a name that a folder holds.
+    std::filesystem::create_directory(path + ".writing");
 
     EXPECT_FALSE(FileUtils::writeFile(path, "new"));
     EXPECT_EQ(FileUtils::getInstance()->readFile(path), "old");
+    std::filesystem::remove(path + ".writing");
     EXPECT_TRUE(FileUtils::writeFile(path, "new"));
     EXPECT_EQ(FileUtils::getInstance()->readFile(path), "new");
+}
+
+TEST(FileUtils, AWriteNeverGoesThroughWhatStandsAtTheDraftsName) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* planted;
+        void (*plant)(const fs::path& target, const fs::path& draft);
+        std::optional<std::string> leftElsewhere;
+    } cases[] = {
+        {"a link to a file elsewhere", [](auto& target, auto& draft) { fs::create_symlink(target, draft); }, "keep"},
+        {"a link to a missing file elsewhere",
+         [](auto& target, auto& draft) {
+             fs::remove(target);
+             fs::create_symlink(target, draft);
+         },
+         std::nullopt},
+        {"a second name of a file elsewhere", [](auto& target, auto& draft) { fs::create_hard_link(target, draft); },
+         "keep"},
+        {"a draft left by a killed run", [](auto&, auto& draft) { std::ofstream(draft) << "half"; }, "keep"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder data, elsewhere;
+        const std::string path = data.write("index", "old");
+        const fs::path target = elsewhere.write("precious", "keep");
+        c.plant(target, path + ".writing");
+
+        EXPECT_TRUE(FileUtils::writeFile(path, "new")) << c.planted;
+        EXPECT_EQ(FileUtils::getInstance()->readFile(path), "new") << c.planted;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".writing"))) << c.planted;
+        EXPECT_EQ(FileUtils::getInstance()->readFile(target), c.leftElsewhere) << c.planted;
+    }
 }
 
 TEST(PropertyList, ReadsBackWhatItWrote) {
