@@ -2,13 +2,22 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "Engine/core/Log.h"
 #include "Engine/storage/FileUtils.h"
 
 namespace engine {
 namespace {
 
-std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& name, int maxSide = kMaxImageSide) {
+std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& name, int maxSide) {
+    // Read from the header, so that a picture too large for its use costs nothing, even when it is cut short.
+    const std::optional<codec::Dimensions> size = codec::readSize(bytes);
+    if (size && std::max(size->width, size->height) > static_cast<unsigned>(maxSide)) {
+        logError("{}: a picture of {} by {} pixels is larger than any that belongs here", name, size->width,
+                 size->height);
+        return std::nullopt;
+    }
     std::optional<Bitmap> bitmap = codec::decode(bytes, maxSide);
     if (!bitmap) logError("{}: not a whole PNG or JPEG picture", name);
     return bitmap;
@@ -21,14 +30,20 @@ bool hasJpegName(const std::string& path) {
 
 }  // namespace
 
-std::optional<Bitmap> loadBitmap(const std::string& file) {
+std::optional<Bitmap> loadBitmap(const std::string& file, int maxSide) {
     const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
-    return bytes ? decodeOrLog(*bytes, file) : std::nullopt;
+    return bytes ? decodeOrLog(*bytes, file, maxSide) : std::nullopt;
 }
 
-Image* Image::createWithFile(const std::string& file) {
+bool saveBitmap(const Bitmap& bitmap, const std::string& path, bool toRGB) {
+    const auto bytes = hasJpegName(path) ? codec::encodeJpeg(bitmap) : codec::encodePng(bitmap, !toRGB);
+    if (!bytes) logError("{}: the picture cannot be encoded", path);
+    return bytes && FileUtils::writeFile(path, *bytes);
+}
+
+Image* Image::createWithFile(const std::string& file, int maxSide) {
     const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
-    return bytes ? createWithData(*bytes, file) : nullptr;
+    return bytes ? createWithData(*bytes, file, maxSide) : nullptr;
 }
 
 Image* Image::createWithData(std::string_view bytes, const std::string& nameForLog, int maxSide) {
@@ -42,10 +57,6 @@ Color4B Image::getPixel(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
-bool Image::saveToFile(const std::string& path, bool toRGB) const {
-    const auto bytes = hasJpegName(path) ? codec::encodeJpeg(bitmap) : codec::encodePng(bitmap, !toRGB);
-    if (!bytes) logError("{}: the picture cannot be encoded", path);
-    return bytes && FileUtils::writeFile(path, *bytes);
-}
+bool Image::saveToFile(const std::string& path, bool toRGB) const { return saveBitmap(bitmap, path, toRGB); }
 
 }  // namespace engine

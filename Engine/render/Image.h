@@ -12,8 +12,9 @@ namespace engine {
 // A picture in memory, upright and with straight alpha.
 class Image : public Ref {
 public:
-    // PNG or JPEG. Null if the file is missing; null, with one line in the log, if the data is damaged or too large.
-    static Image* createWithFile(const std::string& file);
+    // PNG or JPEG. Null if the file is missing; null, with one line in the log, if the data is damaged or has a side
+    // longer than `maxSide`.
+    static Image* createWithFile(const std::string& file, int maxSide = kMaxImageSide);
     static Image* createWithData(std::string_view bytes, const std::string& nameForLog, int maxSide = kMaxImageSide);
     static Image* create(Bitmap bitmap) { return construct<Image>(std::move(bitmap)); }
     explicit Image(Bitmap bitmap, bool fromJpeg = false) : bitmap(std::move(bitmap)), fromJpeg(fromJpeg) {}
@@ -35,6 +36,8 @@ private:
 };
 
 // The pixels of a PNG or JPEG file, failing as Image::createWithFile() does.
-std::optional<Bitmap> loadBitmap(const std::string& file);
+std::optional<Bitmap> loadBitmap(const std::string& file, int maxSide = kMaxImageSide);
+// As Image::saveToFile(). Safe on any thread.
+bool saveBitmap(const Bitmap& bitmap, const std::string& path, bool toRGB = false);
 
 }  // namespace engine

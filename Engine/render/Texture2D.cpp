@@ -37,6 +37,13 @@ Texture2D* Texture2D::createWithImage(const Image* image) {
     return construct<Texture2D>(std::move(pixels));
 }
 
+Texture2D* Texture2D::createWithFile(const std::string& path, int maxSide) {
+    std::optional<Bitmap> pixels = loadBitmap(path, maxSide);
+    if (!pixels) return nullptr;
+    pixels->premultiply();
+    return construct<Texture2D>(std::move(*pixels), path);
+}
+
 Texture2D::Texture2D(Bitmap premultipliedPixels, std::string fileName)
     : width(premultipliedPixels.width),
       height(premultipliedPixels.height),

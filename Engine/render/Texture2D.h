@@ -19,6 +19,9 @@ class Texture2D : public Ref {
 public:
     // Null for a null image.
     static Texture2D* createWithImage(const Image* image);
+    // Read at once and kept by no cache, for a picture that the game itself writes and replaces. Null as for
+    // Image::createWithFile().
+    static Texture2D* createWithFile(const std::string& path, int maxSide = kMaxImageSide);
 
     explicit Texture2D(Bitmap premultipliedPixels, std::string fileName = {});
     // Decodes the file on another thread, and waits for that when it is first drawn. If the file then proves damaged,

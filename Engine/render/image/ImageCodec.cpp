@@ -49,8 +49,7 @@ bool areChunksWhole(std::string_view png) {
     return false;
 }
 
-std::optional<Dimensions> measurePng(std::string_view data) {
-    if (!areChunksWhole(data)) return std::nullopt;
+std::optional<Dimensions> readPngSize(std::string_view data) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size())) return std::nullopt;
@@ -140,9 +139,7 @@ bool writeJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, const Bitmap& bit
     return true;
 }
 
-std::optional<Dimensions> measureJpeg(std::string_view data) {
-    constexpr std::string_view kEndMarker = "\xFF\xD9";
-    if (!data.ends_with(kEndMarker)) return std::nullopt;
+std::optional<Dimensions> readJpegSize(std::string_view data) {
     jpeg_decompress_struct jpeg{};
     JpegErrors errors;
     std::optional<Dimensions> size;
@@ -183,8 +180,14 @@ bool writePng(png_structp png, png_infop info, const Bitmap& bitmap, bool keepAl
 
 bool isJpeg(std::string_view data) { return data.starts_with("\xFF\xD8"); }
 
+std::optional<Dimensions> readSize(std::string_view data) {
+    return isJpeg(data) ? readJpegSize(data) : readPngSize(data);
+}
+
 std::optional<Dimensions> measure(std::string_view data) {
-    const std::optional<Dimensions> size = isJpeg(data) ? measureJpeg(data) : measurePng(data);
+    constexpr std::string_view kJpegEnd = "\xFF\xD9";
+    const bool isWhole = isJpeg(data) ? data.ends_with(kJpegEnd) : areChunksWhole(data);
+    const std::optional<Dimensions> size = isWhole ? readSize(data) : std::nullopt;
     return size && std::max(size->width, size->height) <= kMaxImageSide ? size : std::nullopt;
 }
 

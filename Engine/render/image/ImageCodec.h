@@ -37,6 +37,8 @@ struct Dimensions {
 };
 
 bool isJpeg(std::string_view data);
+// What the header says, which a truncated or damaged file may still say.
+std::optional<Dimensions> readSize(std::string_view data);
 // Without decoding. It refuses a truncated file and a garbled PNG, but a JPEG has no checksum and may still be damaged.
 std::optional<Dimensions> measure(std::string_view data);
 std::optional<Bitmap> decode(std::string_view data, int maxSide = kMaxImageSide);
