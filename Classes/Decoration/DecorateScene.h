@@ -135,6 +135,7 @@ private:
     void showboxInAnimation(Callback callback);
     void playOnTop(const std::string& layout, engine::Vec2 position, Callback then);
     void captureCakeImage(Callback callback);
+    void inNextFrame(Callback step);
 
     int cakeId = 0;
     bool chooseEmbryo = false;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTextCakeIsNotKept = 10700005;
 constexpr const char* kFirstDecorateKey = "isFirstDecorate";
+constexpr const char* kPhotoKey = "photo";
 
 // That of the controls, which came earlier, and of the photo preview, which comes later.
 constexpr int kBelowPreviewZOrder = 100;
@@ -31,8 +32,7 @@ constexpr int kBoxFloorZOrder = 100;
 constexpr float kClearSeconds = 0.3f;
 constexpr Vec2 kOutOfSight{0, 320};
 
-constexpr Size kPictureMargin{50, 50};
-constexpr Size kThumbnailSize{180, 180};
+constexpr Size kPictureMargin = UserCakeStorageManager::kPictureMargin;
 constexpr Size kPhotoSize{960, 640};
 constexpr float kServedPictureScale = 0.25f;
 constexpr Color4F kOpaqueWhite{1, 1, 1, 1};
@@ -71,8 +71,14 @@ void DecorateScene::finish() {
     if (isOrdered) return showDeocrateCompleteAnimation([this] { serve(); });
     Settings* settings = Settings::getInstance();
     if (settings->getBool(kFirstDecorateKey, true)) settings->setBool(kFirstDecorateKey, false);
-    captureCakeImage(returnToShop);
+    // A tap comes before the frame's schedules, so this is called still in this frame, and the photo is taken in the
+    // next one.
+    scheduleOnce([this] { inNextFrame([this] { captureCakeImage(returnToShop); }); }, 0, kPhotoKey);
 }
+
+// For a schedule's callback, which the frame's schedules have passed by then. Each of the photo's steps takes a frame
+// of its own, so that no frame draws and reads back all three pictures.
+void DecorateScene::inNextFrame(Callback step) { scheduleOnce(std::move(step), 0, kPhotoKey); }
 
 // Leaves the cake alone on the screen. Anything else would lie across its box, or its photo.
 void DecorateScene::clearTable() {
@@ -86,8 +92,8 @@ void DecorateScene::clearTable() {
 
 void DecorateScene::storePhoto() {
     RenderTexture* canvas = ImageCaptureUtils::captureNodeImage(cakeView, Vec2(), 1, kPictureMargin, kOpaqueWhite);
-    RenderTexture* thumbnail =
-        ImageCaptureUtils::captureNodeImage(cakeView, kThumbnailSize, Vec2(), kPictureMargin, kNothing);
+    RenderTexture* thumbnail = ImageCaptureUtils::captureNodeImage(cakeView, UserCakeStorageManager::kThumbnailSize,
+                                                                   Vec2(), kPictureMargin, kNothing);
     if (!canvas || !thumbnail) return;
     UserCakeStorageManager::getInstance()->storeCakeImage(cakeId, canvas->newImage(), thumbnail->newImage());
 }
@@ -140,10 +146,13 @@ void DecorateScene::captureCakeImage(Callback callback) {
     const float cakeX = cakeView->getPositionX();
     cakeView->setPositionX(SCREEN_SIZE.width / 2);
 
-    RenderTexture* photo = ImageCaptureUtils::captureScreenWithSize({bgLayer, contentLayer}, kPhotoSize);
+    const RefPtr<RenderTexture> photo = ImageCaptureUtils::captureScreenWithSize({bgLayer, contentLayer}, kPhotoSize);
     logo->removeFromParent();
     cakeView->setPositionX(cakeX);
 
     if (!photo) return callback();
-    PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), std::move(callback));
+    // By the next frame the picture has been drawn, and its pixels come back without a wait.
+    inNextFrame([this, photo, callback = std::move(callback)] {
+        PhotoPreviewLayer::showPhotoPreviewLayer(this, photo->newImage(), callback);
+    });
 }

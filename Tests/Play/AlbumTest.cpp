@@ -1,5 +1,8 @@
 // The cake book, the album and the photo preview, by touch from the shop.
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/GameData/CakeDataManager.h"
@@ -48,6 +51,7 @@ public:
             const Image* image = Image::create(Bitmap(20, 20));
             UserCakeStorageManager::getInstance()->storeCakeImage(kCake, image, image);
         }
+        UserCakeStorageManager::getInstance()->finishWrites();
     }
 
     void openAlbum() {
@@ -71,9 +75,10 @@ public:
             paths.push_back(file.path());
         return paths;
     }
-    bool hostWasShown(const std::string& text) {
+    bool hostWasShown(const std::string& text) { return timesShown(text) > 0; }
+    int timesShown(const std::string& text) {
         const auto dialogs = host().takeDialogs();
-        return std::ranges::any_of(dialogs, [&](const auto& dialog) { return dialog.find(text) != dialog.npos; });
+        return std::ranges::count_if(dialogs, [&](const auto& dialog) { return dialog.find(text) != dialog.npos; });
     }
 };
 
@@ -171,8 +176,9 @@ TEST(Album, AConfirmationLeavesAloneAPlaceThatIsGone) {
 TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
     const TempFolder data;
     data.write("CakeDataStoreFile.zr", "<plist><dict>");
-    // No folder can be made where this file is.
+    // No folder can be made where these files are.
     data.write("Pictures/default", "");
+    data.write("Pictures/share", "");
     Player player({}, {.dataDir = data.path()});
     player.addPhotos(2);
     player.frames();
@@ -185,7 +191,8 @@ TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
         int place;
         const char* button;
         int message;
-    } cases[] = {{0, "btn_save", 10700043}, {1, "btn_save", 10700044}, {1, "btn_share", 10700044}};
+    } cases[] = {
+        {0, "btn_save", 10700043}, {0, "btn_share", 10700050}, {1, "btn_save", 10700044}, {1, "btn_share", 10700044}};
     for (const auto& c : cases) {
         player.press(player.place(c.place));
         player.press(c.button);
@@ -202,6 +209,66 @@ TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
     player.press("btn_delete");
     player.press("btn_ok");
     EXPECT_EQ(photos().size(), 1u);
+}
+
+TEST(Album, SaysOnceThatItCannotBeChangedUntilAChangeGoesThrough) {
+    const TempFolder data;
+    Player player({}, {.dataDir = data.path()});
+    const std::string blocker = data / "CakeDataStoreFile.zr.writing";
+    const std::string message = localized(10700042);
+    // Rounds of cakes with the index blocked or free, and how often the player hears of it.
+    const struct {
+        bool blocked;
+        int cakes, told;
+    } rounds[] = {{true, 3, 1}, {false, 1, 0}, {true, 2, 1}};
+    for (const auto& round : rounds) {
+        if (round.blocked) fs::create_directory(blocker);
+        player.addPhotos(round.cakes);
+        player.frames();
+        EXPECT_EQ(player.timesShown(message), round.told) << &round - rounds;
+        fs::remove(blocker);
+    }
+    EXPECT_EQ(photos().size(), 1u);
+}
+
+TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {
+    // The start of a picture of that size, as a copy that was cut short leaves it.
+    const auto cutShort = [](unsigned side) {
+        std::string png = codec::encodePng(Bitmap(1, 1), true).value();
+        constexpr std::size_t kSizeAt = 16, kHeaderChunk = 12, kHeaderChecksumAt = 29;
+        for (const std::size_t at : {kSizeAt, kSizeAt + 4})
+            for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+        const auto* bytes = reinterpret_cast<const Bytef*>(png.data());
+        const uLong checksum = crc32(0, bytes + kHeaderChunk, kHeaderChecksumAt - kHeaderChunk);
+        for (int byte = 0; byte < 4; ++byte)
+            png[kHeaderChecksumAt + byte] = static_cast<char>(checksum >> (24 - 8 * byte));
+        return png.substr(0, png.find("IDAT") + 8);
+    };
+    const std::string large = codec::encodePng(Bitmap(1024, 1024), true).value();
+    const struct {
+        std::string thumbnail, canvas;
+        int savedText;
+    } cases[] = {
+        {large, "", 10700016},
+        {cutShort(8192), "", 10700016},
+        {"", large, 10700044},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const LogCapture log;
+        Player player;
+        player.addPhotos(1);
+        const auto photo = photos().front();
+        if (!c.thumbnail.empty()) std::ofstream(photo->getThumbnailPath(), std::ios::binary) << c.thumbnail;
+        if (!c.canvas.empty()) std::ofstream(photo->getCanvasPath(), std::ios::binary) << c.canvas;
+
+        player.openAlbum();
+        EXPECT_EQ(player.shown()[0].ends_with("lost_print.png"), !c.thumbnail.empty());
+        player.press(player.place(0));
+        player.press("btn_save");
+        EXPECT_EQ(player.text("text_content"), localized(c.savedText));
+        EXPECT_EQ(log.count("larger than any"), 1);
+    }
 }
 
 TEST(Album, AnEmptyPlaceLeadsToTheCakeChooser) {
@@ -244,6 +311,20 @@ TEST(CakeBook, OpensOnlyUnlockedCakesAndComesBackOnTheSamePage) {
     player.tap("btn_close");
     player.press(cards[0]);
     EXPECT_FALSE(find("CakeChooseLayer") || find("UserCakeStorageLayer"));
+}
+
+TEST(PhotoPreview, SavingOrSharingThatFailsIsTold) {
+    const TempFolder data;
+    data.write("Pictures", "a file in the way");
+    Player player({.coins = 500}, {.dataDir = data.path()});
+    player.photographACake();
+    player.host().takeDialogs();
+    for (const auto& [button, message] : {std::pair{"btn_save", 10700043}, {"btn_share", 10700050}}) {
+        player.press(button);
+        EXPECT_EQ(player.text("text_content"), localized(message)) << button;
+        player.press("btn_ok");
+    }
+    EXPECT_TRUE(player.host().takeDialogs().empty()) << "no success is claimed";
 }
 
 TEST(PhotoPreview, SavesAsOftenAsAskedAndClosesOnceItHasBeenShared) {

@@ -8,7 +8,7 @@
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Sprite.h"
-#include "Engine/render/TextureCache.h"
+#include "Engine/render/Texture2D.h"
 
 using namespace engine;
 
@@ -19,6 +19,7 @@ constexpr int kSavedText = 10700016;
 constexpr int kMakeACakeText = 10700019;
 constexpr int kNotSavedText = 10700043;
 constexpr int kPhotoLostText = 10700044;
+constexpr int kNotSharedText = 10700050;
 
 // The box around the node and all its descendants, in the world.
 Rect boxOfTree(const Node* node) {
@@ -55,11 +56,10 @@ bool CakePhotoItem::createBaseNode() {
 
     rootNode->findByName("icon_default")->setVisible(!dataItem);
     rootNode->findByName("print")->setVisible(dataItem != nullptr);
-    if (dataItem) {
-        rootNode->find<Sprite>("icon_cake")->setTexture(dataItem->getThumbnailPath());
-        // Photos come and go, so the cache must not keep them.
-        TextureCache::getInstance()->removeTextureForKey(dataItem->getThumbnailPath());
-    }
+    // Photos come and go, so no cache keeps them. One that cannot be shown leaves the layout's picture in its place.
+    constexpr int kLongest = UserCakeStorageManager::kLongestThumbnailSide;
+    if (Texture2D* photo = dataItem ? Texture2D::createWithFile(dataItem->getThumbnailPath(), kLongest) : nullptr)
+        rootNode->find<Sprite>("icon_cake")->setTexture(photo);
     return true;
 }
 
@@ -90,7 +90,8 @@ void CakePhotoItem::onButtonClick(Ref* sender, ui::Widget::TouchEventType type) 
     } else if (dataItem && name == "btn_save") {
         save();
     } else if (dataItem && name == "btn_share") {
-        if (Image* canvas = loadCanvas()) BVSocialNetwork::getInstance()->shareWithImage(canvas);
+        Image* canvas = loadCanvas();
+        if (canvas && !BVSocialNetwork::getInstance()->shareWithImage(canvas)) ZRAlertView::tell(kNotSharedText);
     }
 }
 
@@ -109,7 +110,7 @@ void CakePhotoItem::save() {
 }
 
 Image* CakePhotoItem::loadCanvas() const {
-    Image* canvas = Image::createWithFile(dataItem->getCanvasPath());
+    Image* canvas = Image::createWithFile(dataItem->getCanvasPath(), UserCakeStorageManager::kLongestCanvasSide);
     if (!canvas) ZRAlertView::tell(kPhotoLostText);
     return canvas;
 }

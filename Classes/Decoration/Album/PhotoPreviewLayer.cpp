@@ -6,6 +6,7 @@
 #include "Classes/KivraFramework/CrossPlatformAPI/ads/BVAdsManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
+#include "Classes/KivraFramework/ZRAlertView.h"
 #include "Engine/core/GameThread.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Sprite.h"
@@ -17,6 +18,8 @@ using namespace engine;
 namespace {
 
 const char* const kSharedKey = "sharePhoto";
+constexpr int kNotSavedText = 10700043;
+constexpr int kNotSharedText = 10700050;
 
 }  // namespace
 
@@ -79,7 +82,8 @@ void PhotoPreviewLayer::onButtonTapped(Node* widget) {
 void PhotoPreviewLayer::save() {
     playButtonSound();
     const auto onSaved = [](bool saved) {
-        if (saved) BVSystemFunction().popAlertDialog("保存成功!", "");
+        if (!saved) return ZRAlertView::tell(kNotSavedText);
+        BVSystemFunction().popAlertDialog("保存成功!", "");
     };
     BVSystemFunction().saveToAlbum(image, onSaved, "default");
 }
@@ -88,7 +92,7 @@ void PhotoPreviewLayer::share() {
     playButtonSound();
     BVSocialNetwork* network = BVSocialNetwork::getInstance();
     network->setOnSocialNeworkResult(std::bind_front(&onSocialNeworkResult, WeakRef(this)));
-    network->shareWithImage(image);
+    if (!network->shareWithImage(image)) ZRAlertView::tell(kNotSharedText);
 }
 
 void PhotoPreviewLayer::onSocialNeworkResult(const WeakRef<PhotoPreviewLayer>& preview, int) {

@@ -1,11 +1,13 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Classes/KivraFramework/Util/TimeUtil.h"
+#include "Engine/core/GameThread.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/FileUtils.h"
@@ -25,15 +27,13 @@ const char* const KEY_EXIST_NEW_CAKE = "KEY_EXIST_NEW_CAKE";
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
 
+// Any number of this many digits fits 64 bits, and the index takes no longer ids.
+constexpr std::size_t kMostIdDigits = 18;
+constexpr std::int64_t kLargestId = 999'999'999'999'999'999;
+
 std::string pathOf(const std::string& file) { return FileUtils::getInstance()->getWritablePath() + file; }
 std::string canvasFile(const std::string& id) { return id + "_canvas.png"; }
 std::string thumbnailFile(const std::string& id) { return id + "_thumbnail.png"; }
-
-bool storeCanvasImage(const Image& image, const std::string& id) { return image.saveToFile(pathOf(canvasFile(id))); }
-
-bool storeThumbnailImage(const Image& image, const std::string& id) {
-    return image.saveToFile(pathOf(thumbnailFile(id)));
-}
 
 void removePictures(const std::string& id) {
     FileUtils::removeFile(pathOf(canvasFile(id)));
@@ -43,9 +43,7 @@ void removePictures(const std::string& id) {
 void tellPlayer(int textId) { BVSystemFunction().popAlertDialog(localized(textId).c_str(), ""); }
 
 bool isPhotoId(const std::string& id) {
-    // Any number of this many digits fits 64 bits.
-    constexpr std::size_t kMostDigits = 18;
-    return !id.empty() && id.size() <= kMostDigits && id.find_first_not_of("0123456789") == id.npos;
+    return !id.empty() && id.size() <= kMostIdDigits && id.find_first_not_of("0123456789") == id.npos;
 }
 
 bool isPlainFileName(const Value& value) {
@@ -72,9 +70,55 @@ std::int64_t numberOf(const UserCakeStorageManager::Photo& photo) { return Strin
 
 }  // namespace
 
-UserCakeStorageManager::UserCakeStorageManager() {
+struct UserCakeStorageManager::Outcome {
+    std::uint64_t serial;
+    bool written;
+    // The new-photo flag from before the store, for a store that failed.
+    bool hadNewPhoto;
+};
+
+struct UserCakeStorageManager::Disk {
+    std::mutex mutex;
+    // The index as its file holds it.
+    ValueMap written;
+    // An index that could be neither read nor moved is still in its place.
+    bool damagedIndexInTheWay = false;
+    std::vector<Outcome> outcomes;
+    // Null once the album is gone. It is read and written on the game thread only.
+    UserCakeStorageManager* owner = nullptr;
+
+    // Writes `index` and, if that worked, takes it as what the file holds. The caller holds the mutex.
+    bool writeIndex(ValueMap index) {
+        const std::string path = pathOf(kIndexFile);
+        if (damagedIndexInTheWay && !FileUtils::setAside(path)) return false;
+        damagedIndexInTheWay = false;
+        if (!writePropertyList(path, index)) return false;
+        written = std::move(index);
+        return true;
+    }
+};
+
+// All that the writing thread needs, so that it reads nothing of the game's.
+struct UserCakeStorageManager::NewPhoto {
+    std::string id;
+    ValueMap entry;
+    // The photo that makes way, if any.
+    std::string replaced;
+    std::string canvasPath, thumbnailPath;
+    Bitmap canvas, thumbnail;
+    Outcome outcome;
+};
+
+UserCakeStorageManager::UserCakeStorageManager() : disk(std::make_shared<Disk>()) {
+    disk->owner = this;
     readIndex();
+    disk->written = storedInfo;
     parseStoredCakeModelData();
+}
+
+UserCakeStorageManager::~UserCakeStorageManager() {
+    writer.finish();
+    disk->owner = nullptr;
 }
 
 void UserCakeStorageManager::readIndex() {
@@ -84,7 +128,7 @@ void UserCakeStorageManager::readIndex() {
     const Value index = readPropertyList(path);
     if (index.getType() != Value::Type::Map) {
         const auto aside = FileUtils::setAside(path);
-        damagedIndexInTheWay = !aside;
+        disk->damagedIndexInTheWay = !aside;
         logError("The album's index cannot be read; it is kept as {}", aside.value_or(path));
         return tellPlayer(kAlbumDamagedText);
     }
@@ -103,29 +147,23 @@ void UserCakeStorageManager::parseStoredCakeModelData() {
     std::ranges::sort(cakeDatas, std::greater(), numberOf);
 }
 
-bool UserCakeStorageManager::synchroStoredInfo(ValueMap index) {
-    const std::string path = pathOf(kIndexFile);
-    if (damagedIndexInTheWay && !FileUtils::setAside(path)) return false;
-    damagedIndexInTheWay = false;
-    if (!writePropertyList(path, index)) return false;
-
-    storedInfo = std::move(index);
-    parseStoredCakeModelData();
-    return true;
-}
-
 std::vector<UserCakeStorageManager::Photo> UserCakeStorageManager::getDatasByReferenceCakeId(int cakeId) const {
     std::vector<Photo> photos = cakeDatas;
     std::erase_if(photos, [cakeId](const Photo& photo) { return photo->getReferenceCakeID() != cakeId; });
     return photos;
 }
 
-// A new photo sorts first even within one second, or after the clock was put back. Nor does it take the name of a
-// picture that only a set-aside index knows.
+// A new photo sorts first even within one second, or after the clock was put back, unless the newest id is already
+// the largest that the index takes. Nor does it take the name of a picture that only a set-aside index knows.
 std::string UserCakeStorageManager::createDataInfoTimestamp() const {
     std::int64_t second = std::max(TimeUtil::currentTimeMillis() / 1000, 0LL);
-    if (!cakeDatas.empty()) second = std::max(second, numberOf(cakeDatas.front()) + 1);
-    while (FileUtils::getInstance()->isFileExist(pathOf(canvasFile(std::to_string(second))))) ++second;
+    if (!cakeDatas.empty() && numberOf(cakeDatas.front()) < kLargestId)
+        second = std::max(second, numberOf(cakeDatas.front()) + 1);
+    const auto isTaken = [this](std::int64_t number) {
+        const std::string id = std::to_string(number);
+        return storedInfo.contains(id) || FileUtils::getInstance()->isFileExist(pathOf(canvasFile(id)));
+    };
+    while (isTaken(second)) ++second;
     return std::to_string(second);
 }
 
@@ -133,33 +171,99 @@ bool UserCakeStorageManager::storeCakeImage(int cakeId, const Image* canvas, con
     if (!canvas || !thumbnail) return false;
 
     const std::vector<Photo> photos = getDatasByReferenceCakeId(cakeId);
-    const Photo replaced = photos.size() >= kPhotosPerCake ? photos.back() : nullptr;
-    const std::string id = createDataInfoTimestamp();
+    NewPhoto photo{.id = createDataInfoTimestamp(),
+                   .replaced = photos.size() >= kPhotosPerCake ? photos.back()->getDataId() : "",
+                   .canvas = canvas->getBitmap(),
+                   .thumbnail = thumbnail->getBitmap(),
+                   .outcome = {.serial = ++photosStored, .written = false, .hadNewPhoto = existNewCakePhoto()}};
+    photo.entry = ValueMap{{KEY_CANVAS_FILE_PATH, canvasFile(photo.id)},
+                           {KEY_THUMBNAIL_FILE_PATH, thumbnailFile(photo.id)},
+                           {KEY_REFERENCE_CAKEID, cakeId}};
+    photo.canvasPath = pathOf(canvasFile(photo.id));
+    photo.thumbnailPath = pathOf(thumbnailFile(photo.id));
 
-    ValueMap index = storedInfo;
-    if (replaced) index.erase(replaced->getDataId());
-    index[id] = ValueMap{{KEY_CANVAS_FILE_PATH, canvasFile(id)},
-                         {KEY_THUMBNAIL_FILE_PATH, thumbnailFile(id)},
-                         {KEY_REFERENCE_CAKEID, cakeId}};
-
-    if (!storeCanvasImage(*canvas, id) || !storeThumbnailImage(*thumbnail, id) ||
-        !synchroStoredInfo(std::move(index))) {
-        removePictures(id);
-        tellPlayer(kAlbumUnwritableText);
-        return false;
-    }
-    if (replaced) removePictures(replaced->getDataId());
+    storedInfo.erase(photo.replaced);
+    storedInfo[photo.id] = photo.entry;
+    parseStoredCakeModelData();
     Settings::getInstance()->setBool(KEY_EXIST_NEW_CAKE, true);
+    writer.post([disk = disk, photo = std::move(photo)] { writePhoto(disk, photo); });
     return true;
 }
 
+// On the writing thread. Encoding the pictures is the slow part, which is why it is done here.
+void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo) {
+    bool written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
+    {
+        const std::lock_guard lock(disk->mutex);
+        if (written) {
+            // From what the file holds, so that a photo whose writing failed is never named.
+            ValueMap index = disk->written;
+            index.erase(photo.replaced);
+            index[photo.id] = photo.entry;
+            written = disk->writeIndex(std::move(index));
+        }
+        Outcome outcome = photo.outcome;
+        outcome.written = written;
+        disk->outcomes.push_back(outcome);
+    }
+    if (written && !photo.replaced.empty()) removePictures(photo.replaced);
+    if (!written) removePictures(photo.id);
+    runOnGameThread([weak = std::weak_ptr(disk)] {
+        if (const auto disk = weak.lock(); disk && disk->owner) disk->owner->takeOutcomes();
+    });
+}
+
+void UserCakeStorageManager::finishWrites() {
+    writer.finish();
+    takeOutcomes();
+}
+
+std::vector<UserCakeStorageManager::Outcome> UserCakeStorageManager::takeFromDisk() {
+    const std::lock_guard lock(disk->mutex);
+    return std::exchange(disk->outcomes, {});
+}
+
+bool UserCakeStorageManager::apply(const std::vector<Outcome>& outcomes) {
+    bool failed = false;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.written) {
+            toldUnwritable = false;
+            continue;
+        }
+        failed = true;
+        tellUnwritable();
+        if (outcome.serial == photosStored) Settings::getInstance()->setBool(KEY_EXIST_NEW_CAKE, outcome.hadNewPhoto);
+    }
+    return failed;
+}
+
+void UserCakeStorageManager::takeOutcomes() {
+    if (!apply(takeFromDisk())) return;
+
+    // The album goes back to what its files hold, once the photos still on their way are there too.
+    writer.finish();
+    apply(takeFromDisk());
+    const std::lock_guard lock(disk->mutex);
+    storedInfo = disk->written;
+    parseStoredCakeModelData();
+}
+
+void UserCakeStorageManager::tellUnwritable() {
+    if (!std::exchange(toldUnwritable, true)) tellPlayer(kAlbumUnwritableText);
+}
+
 bool UserCakeStorageManager::deleteStoredCakeInfo(const std::string& dataId) {
-    ValueMap index = storedInfo;
+    finishWrites();
+    const std::lock_guard lock(disk->mutex);
+    ValueMap index = disk->written;
     const bool listed = index.erase(dataId) > 0;
-    if (!synchroStoredInfo(std::move(index))) {
-        tellPlayer(kAlbumUnwritableText);
+    if (!disk->writeIndex(index)) {
+        tellUnwritable();
         return false;
     }
+    toldUnwritable = false;
+    storedInfo = std::move(index);
+    parseStoredCakeModelData();
     if (listed) removePictures(dataId);
     return listed;
 }

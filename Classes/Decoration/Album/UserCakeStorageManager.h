@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/Decoration/Album/UserCakeStorageDataItem.h"
 #include "Classes/KivraFramework/SingleTon.h"
+#include "Engine/core/Geometry.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/storage/Value.h"
 
 namespace engine {
@@ -14,18 +17,30 @@ class Image;
 
 // The photos of finished cakes: two pictures each and one index, in the writable folder. Pictures are written before
 // the index names them and removed after it has stopped, so whenever the game dies, every listed photo has its files.
-// A change that cannot be written changes nothing, and the player is told.
+// A new photo is listed at once and written on a thread of its own; should that fail, it leaves the album again and
+// the player is told. A deletion first waits for the photos on their way.
 class UserCakeStorageManager : public SingleTon<UserCakeStorageManager> {
 public:
     using Photo = std::shared_ptr<const UserCakeStorageDataItem>;
 
     static constexpr std::size_t kPhotosPerCake = 6;
 
-    UserCakeStorageManager();
+    // The pictures are of the cake view, which fits the design screen: the canvas at its size and the thumbnail fitted
+    // into kThumbnailSize, each with the margin around it. A larger file is none that the game wrote.
+    static constexpr engine::Size kPictureMargin{50, 50};
+    static constexpr engine::Size kThumbnailSize{180, 180};
+    static constexpr int kLongestThumbnailSide = static_cast<int>(kThumbnailSize.width + kPictureMargin.width);
+    static constexpr int kLongestCanvasSide = static_cast<int>(960 + kPictureMargin.width);
 
-    // When the cake's places are all taken, its oldest photo makes way.
+    UserCakeStorageManager();
+    // Waits for the photos on their way.
+    ~UserCakeStorageManager() override;
+
+    // When the cake's places are all taken, its oldest photo makes way. False only without pictures.
     bool storeCakeImage(int cakeId, const engine::Image* canvas, const engine::Image* thumbnail);
     bool deleteStoredCakeInfo(const std::string& dataId);
+    // Returns once the photos on their way are written, or have failed and left the album.
+    void finishWrites();
 
     // Newest first.
     std::vector<Photo> getCakeDatas() const { return cakeDatas; }
@@ -36,14 +51,27 @@ public:
     void checkAllNewCakePhoto();
 
 private:
+    struct Disk;
+    struct NewPhoto;
+    struct Outcome;
+
     void readIndex();
-    // Writes `index` and, if that worked, takes it as the album.
-    bool synchroStoredInfo(engine::ValueMap index);
     void parseStoredCakeModelData();
     std::string createDataInfoTimestamp() const;
+    static void writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo);
+    std::vector<Outcome> takeFromDisk();
+    // Tells whether a photo failed.
+    bool apply(const std::vector<Outcome>& outcomes);
+    void takeOutcomes();
+    void tellUnwritable();
 
+    // The album as the player sees it: the index on the disk, and the photos on their way to it.
     engine::ValueMap storedInfo;
     std::vector<Photo> cakeDatas;
-    // An index that could be neither read nor moved is still in its place.
-    bool damagedIndexInTheWay = false;
+    // What the files hold, shared with the thread that writes them.
+    std::shared_ptr<Disk> disk;
+    std::uint64_t photosStored = 0;
+    // The player hears once that the album cannot be changed, until a change goes through again.
+    bool toldUnwritable = false;
+    engine::WorkQueue writer;
 };

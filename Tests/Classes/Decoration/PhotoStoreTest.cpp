@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
@@ -66,6 +67,7 @@ TEST_F(PhotoStore, KeepsTheSixNewestOfACakeWhateverTheClockDoes) {
     EXPECT_TRUE(album.existNewCakePhoto());
 
     store(album);
+    album.finishWrites();
     EXPECT_FALSE(files().contains("2000_canvas.png") || files().contains("2000_thumbnail.png"));
     const UserCakeStorageManager nextRun;
     EXPECT_EQ(idsOf(nextRun), (Ids{"5000000003", "5000000002", "5000000001", "5000000000", "10000", "2001"}));
@@ -76,6 +78,7 @@ TEST_F(PhotoStore, KeepsTheSixNewestOfACakeWhateverTheClockDoes) {
 TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
     UserCakeStorageManager album;
     for (int i = 0; i < 6; ++i) store(album);
+    album.finishWrites();
     album.checkAllNewCakePhoto();
     const Ids ids = idsOf(album);
     const auto before = files();
@@ -83,7 +86,10 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
     for (const std::string& file : Ids{"1006_canvas.png", "1006_thumbnail.png", kIndex}) {
         // A folder where the draft goes stops the write even for root.
         fs::create_directory(folder / (file + ".writing"));
-        EXPECT_FALSE(store(album)) << file;
+        // The photo is listed at once, and leaves again when its writing fails.
+        EXPECT_TRUE(store(album)) << file;
+        EXPECT_EQ(idsOf(album).front(), "1006") << file;
+        album.finishWrites();
         if (file == kIndex) {
             EXPECT_FALSE(album.deleteStoredCakeInfo(ids[0]));
         }
@@ -93,6 +99,26 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
         EXPECT_EQ(idsOf(album), ids) << file;
         EXPECT_EQ(idsOf(UserCakeStorageManager()), ids) << file;
         EXPECT_FALSE(album.existNewCakePhoto()) << file;
+    }
+}
+
+TEST_F(PhotoStore, GivesNewPhotosOnlyIdsThatTheNextRunReads) {
+    // Ids of 19 digits would be skipped as malformed by the next run, and their pictures left behind.
+    for (const std::string planted : {"999999999999999999", "999999999999999998", "999999999999999990"}) {
+        for (const std::string& file : files())
+            if (file.ends_with(".png")) fs::remove(folder / file);
+        writePropertyList(folder / kIndex, ValueMap{{planted, entry(planted + "_canvas.png")}});
+        folder.write(planted + "_canvas.png", "");
+        {
+            UserCakeStorageManager album;
+            for (int i = 0; i < 3; ++i) store(album);
+        }
+
+        const Ids ids = idsOf(UserCakeStorageManager());
+        EXPECT_EQ(ids.size(), 4u) << planted;
+        for (const std::string& file : files())
+            EXPECT_TRUE(!file.ends_with(".png") || std::ranges::count(ids, file.substr(0, file.find('_'))) == 1)
+                << planted << ": " << file;
     }
 }
 
@@ -125,9 +151,27 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
 
     UserCakeStorageManager album;
     EXPECT_TRUE(store(album));
+    album.finishWrites();
     EXPECT_EQ(idsOf(UserCakeStorageManager()), Ids{"1001"});
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / (kIndex + ".damaged-1")), damaged);
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
+}
+
+TEST_F(PhotoStore, APhotoOnItsWayIsWrittenBeforeTheGameExits) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Image* large = Image::create(Bitmap(1000, 1000));
+        UserCakeStorageManager::getInstance()->storeCakeImage(kCake, large, large);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const auto photos = UserCakeStorageManager().getCakeDatas();
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(loadBitmap(photos[0]->getThumbnailPath()).value().width, 1000);
 }
 
 TEST_F(PhotoStore, EveryListedPhotoHasItsPicturesAfterAKill) {

@@ -101,7 +101,8 @@ void Decorator::playSteps(Style style, const std::vector<int>& extras) {
 void Decorator::finish() {
     const WeakRef<Node> table = find<DecorateScene>();
     driver.tapWhenStill("btn_affirm");
-    if (find("PhotoPreviewLayer")) {
+    if (!CakeDataManager::getInstance()->getCurrentUserRequirement()) {
+        driver.wait("PhotoPreviewLayer");
         driver.seconds(1.5f);
         driver.tap(Vec2(10, driver.getScreenSize().height / 2));
     }

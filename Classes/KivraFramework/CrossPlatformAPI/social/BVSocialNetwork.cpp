@@ -9,11 +9,16 @@ using namespace engine;
 
 BVSocialNetwork* BVSocialNetwork::getInstance() { return &immortal<BVSocialNetwork>(); }
 
-void BVSocialNetwork::shareWithImage(Image* image) {
-    BVSystemFunction().saveToAlbum(image, std::bind_front(&BVSocialNetwork::onShareImageSaved, this), "share");
+bool BVSocialNetwork::shareWithImage(Image* image) {
+    bool shared = false;
+    BVSystemFunction().saveToAlbum(
+        image, [&](bool saved) { shared = onShareImageSaved(saved); }, "share");
+    return shared;
 }
 
-void BVSocialNetwork::onShareImageSaved(bool saved) {
+bool BVSocialNetwork::onShareImageSaved(bool saved) {
     const std::string path = Settings::getInstance()->getString(KEY_SHARE_PATH);
-    if (saved && !path.empty()) BVSocialNetworkJNI::getInstance()->shareWithImage(path);
+    if (!saved || path.empty()) return false;
+    BVSocialNetworkJNI::getInstance()->shareWithImage(path);
+    return true;
 }

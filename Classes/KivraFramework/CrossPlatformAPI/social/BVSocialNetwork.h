@@ -15,8 +15,9 @@ public:
 
     using ResultCallback = std::function<void(int result)>;
 
-    void shareWithImage(engine::Image* image);
-    void onShareImageSaved(bool saved);
+    // False if the picture could not be saved for the host, which then hears nothing.
+    bool shareWithImage(engine::Image* image);
+    bool onShareImageSaved(bool saved);
 
     // The callback runs on a Java thread.
     ResultCallback getOnSocialNeworkResult() const { return resultCallback.get(); }
