@@ -105,6 +105,7 @@ TEST(Album, TheSeventhCakeReplacesTheOldestAndTheAlbumOutlastsARestart) {
             player.tap("bg");
             player.waitStill("MainRevodeScene");
         }
+        UserCakeStorageManager::getInstance()->finishWrites();
         EXPECT_FALSE(hasAFile(taken.back()));
         taken.pop_back();
         EXPECT_EQ(thumbnailsOf(photos()), thumbnailsOf(taken));

@@ -50,6 +50,7 @@ TEST(Decorating, EveryCakeTakesEveryStepAndCostsExactlyWhatIsOnIt) {
             for (const DecorateInfo* item : items->getAllDecorateInfo())
                 EXPECT_EQ(Decorating::stock(item->get_id()), 0) << item->get_id();
 
+            UserCakeStorageManager::getInstance()->finishWrites();
             const auto photos = UserCakeStorageManager::getInstance()->getDatasByReferenceCakeId(cakeId);
             ASSERT_EQ(photos.size(), 1u);
             const Image* photo = Image::createWithFile(photos[0]->getCanvasPath());

@@ -48,6 +48,8 @@ void UserCakeStorageLayer::doLayout() {
     container->removeAllChildren();
     selectedItem = nullptr;
 
+    // A photo that is still being written would show no picture yet.
+    UserCakeStorageManager::getInstance()->finishWrites();
     auto photos = UserCakeStorageManager::getInstance()->getDatasByReferenceCakeId(cakeId);
     photos.resize(kColumns * kRows);
     const EvenGrid grid{container->getContentSize(), kColumns, kRows};
