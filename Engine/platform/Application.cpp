@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "Engine/audio/AudioEngine.h"
@@ -14,6 +16,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
+#include "Engine/render/Image.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/FileUtils.h"
@@ -32,6 +35,19 @@ constexpr int kHiddenWaitMillis = 250;
 
 Application* current = nullptr;
 std::atomic<bool> quitting = false;
+std::atomic<bool> covered = false;
+
+// Between the game thread, which ends the frames, and the threads that wait for a picture of one.
+struct FrameEnds {
+    std::mutex mutex;
+    std::condition_variable ended;
+    // Frames ended since the start, and the picture of the last one that somebody waited for.
+    std::uint64_t count = 0;
+    int waiting = 0;
+    std::optional<Bitmap> picture;
+};
+
+FrameEnds& frameEnds() { return immortal<FrameEnds>(); }
 
 // Left to itself the allocator keeps the memory of freed pictures, in a heap for each thread that decoded one.
 void returnLargeBlocksToSystem() {
@@ -93,9 +109,27 @@ std::string Application::getCurrentLanguageCode() {
     return "en";
 }
 
-void Application::quit() { quitting = true; }
+void Application::quit() {
+    quitting = true;
+    frameEnds().ended.notify_all();
+}
 
 bool Application::isQuitting() { return quitting; }
+
+void Application::setCovered(bool value) { covered = value; }
+
+bool Application::isCovered() { return covered; }
+
+std::optional<Bitmap> Application::waitForPicture(std::chrono::milliseconds patience) {
+    FrameEnds& ends = frameEnds();
+    std::unique_lock lock(ends.mutex);
+    const std::uint64_t asked = ends.count;
+    ++ends.waiting;
+    const bool ended = ends.ended.wait_for(lock, patience, [&] { return ends.count > asked || quitting; });
+    --ends.waiting;
+    if (!ended || ends.count == asked) return std::nullopt;
+    return ends.picture;
+}
 
 bool Application::launch() {
     returnLargeBlocksToSystem();
@@ -108,7 +142,8 @@ bool Application::launch() {
 
 void Application::step(float dt, bool drawScreen) {
     Director::getInstance()->update(dt);
-    if (drawScreen) drawFrame();
+    if (drawScreen && !covered) drawFrame();
+    endFrame();
     drainAutoreleasePool();
     TextureCache::getInstance()->keepWithinBudget();
     Settings::getInstance()->commit();
@@ -117,6 +152,24 @@ void Application::step(float dt, bool drawScreen) {
 void Application::drawFrame() {
     GLView::getInstance()->render(drawScene);
     GLView::getInstance()->present();
+}
+
+void Application::endFrame() {
+    FrameEnds& ends = frameEnds();
+    const GLView* view = GLView::getInstance();
+    if (view) view->noteDesktopRect();
+    std::unique_lock lock(ends.mutex);
+    if (ends.waiting > 0 && view) {
+        lock.unlock();
+        const Image* picture = captureScreen();
+        lock.lock();
+        ends.picture = picture ? std::optional(picture->getBitmap()) : std::nullopt;
+    } else {
+        ends.picture.reset();
+    }
+    ++ends.count;
+    lock.unlock();
+    ends.ended.notify_all();
 }
 
 Image* Application::captureScreen() {
@@ -151,6 +204,8 @@ int Application::run() {
 bool Application::pumpEvents(InputTranslator& input) {
     bool hidden = false;
     bool wasHidden = false;
+    const bool nowCovered = covered;
+    if (std::exchange(inputWasCovered, nowCovered) != nowCovered && nowCovered) input.cancelAll();
     while (!quitting) {
         SDL_Event event;
         if (!(hidden ? SDL_WaitEventTimeout(&event, kHiddenWaitMillis) : SDL_PollEvent(&event))) {
@@ -159,7 +214,7 @@ bool Application::pumpEvents(InputTranslator& input) {
         }
         if (event.type == SDL_QUIT) quit();
         if (isHiddenAfter(event, hidden) == hidden) {
-            if (!hidden) input.handle(event);
+            if (!hidden && !covered) input.handle(event);
         } else if (std::exchange(hidden, !hidden)) {
             applicationWillEnterForeground();
         } else {

@@ -2,10 +2,13 @@
 // configure() and run(); tools and tests call configure(), launch() and step() by themselves.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/platform/LaunchOptions.h"
+#include "Engine/render/image/ImageCodec.h"
 
 namespace engine {
 
@@ -48,6 +51,16 @@ public:
     // Takes down the scene, saves, and closes the sound device and the view.
     void shutDown();
 
+    // While a dialog of the host lies over the window, frames go on with their time but draw nothing on the screen, as
+    // no one would see it, and run() drops the window's input: fingers that are down are lifted as cancelled. Any
+    // thread may call it.
+    static void setCovered(bool covered);
+    static bool isCovered();
+    // For any thread but the game's: waits until a frame ends, and gives the screen drawn as the game then stands.
+    // Never a frame half made, even when the window has only just opened; nothing if no frame ends in that time (the
+    // window is hidden, or the game is closing).
+    static std::optional<Bitmap> waitForPicture(std::chrono::milliseconds patience);
+
     // The shortest time between two frames of run().
     void setAnimationInterval(float seconds) { animationInterval = seconds; }
 
@@ -61,8 +74,11 @@ public:
 private:
     // Waits for as long as the window is hidden. True if it was.
     bool pumpEvents(InputTranslator& input);
+    // Notes where the window is, and hands a picture to those waiting for one.
+    void endFrame();
 
     float animationInterval = 1.f / 60;
+    bool inputWasCovered = false;
 };
 
 }  // namespace engine

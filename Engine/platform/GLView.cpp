@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
@@ -19,6 +20,17 @@ constexpr int kSmallestWindowHeight = 160;
 constexpr float kRoundingError = 0.01f;
 
 GLContextAttrs contextAttrs;
+
+struct NotedRect {
+    std::mutex mutex;
+    std::optional<Rect> rect;
+};
+
+void note(std::optional<Rect> rect) {
+    NotedRect& noted = immortal<NotedRect>();
+    const std::lock_guard lock(noted.mutex);
+    noted.rect = rect;
+}
 
 bool startVideo(bool windowless) {
     // With a window, Ctrl-C closes the game as the window's button does. Without one, nobody reads such events.
@@ -92,11 +104,13 @@ bool GLView::open(const std::string& title, const LaunchOptions& options) {
     Renderer::setAvailable();
     frameSize = getPixelSize();
     setDesignResolutionSize(frameSize);
+    noteDesktopRect();
     return true;
 }
 
 void GLView::close() {
     if (const GLView* view = getInstance()) SDL_HideWindow(view->window);
+    note(std::nullopt);
 }
 
 void GLView::setDesignResolutionSize(Size size) {
@@ -127,6 +141,14 @@ Rect GLView::getDesktopRect() const {
     SDL_GetWindowPosition(window, &x, &y);
     return Rect(Vec2(x, y), getWindowSize());
 }
+
+std::optional<Rect> GLView::getNotedDesktopRect() {
+    NotedRect& noted = immortal<NotedRect>();
+    const std::lock_guard lock(noted.mutex);
+    return noted.rect;
+}
+
+void GLView::noteDesktopRect() const { note(getDesktopRect()); }
 
 Size GLView::getPixelSize() const {
     int width = 0, height = 0;

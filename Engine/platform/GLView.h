@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Engine/core/Geometry.h"
@@ -47,6 +48,9 @@ public:
     Size getWindowSize() const;
     // Where the window lies on the desktop, in the same units, with y downwards from the desktop's top left.
     Rect getDesktopRect() const;
+    // That rect as the window opened or as it was last noted, for any thread; nothing while there is no window.
+    static std::optional<Rect> getNotedDesktopRect();
+    void noteDesktopRect() const;
 
     // Draws a picture on black, and then shows it.
     void render(const std::function<void(Renderer&)>& draw);

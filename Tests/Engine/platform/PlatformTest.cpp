@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "Engine/platform/Application.h"
@@ -104,12 +105,14 @@ TEST_F(Input, ATouchScreensFingersAreKeptApart) {
 
 struct TestApplication : Application {
     std::function<void(float)> onFrame;
+    std::function<void(Scene*)> onLaunch;
     std::vector<std::string> story;
 
     bool applicationDidFinishLaunching() override {
         if (!GLView::create("test", getOptions())) return false;
         Scene* scene = Scene::create();
         scene->schedule(onFrame, 0, "frame");
+        if (onLaunch) onLaunch(scene);
         Director::getInstance()->replaceScene(scene);
         return true;
     }
@@ -161,6 +164,96 @@ TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
     };
     application.run();
     EXPECT_THAT(application.story, ElementsAre("frame", "background", "foreground", "frame"));
+}
+
+// Tells the story of what it was drawn, and touched, in a frame.
+struct Witness : Node {
+    std::vector<std::string>* story = nullptr;
+
+    void draw(Renderer&, const Mat4&) override { story->push_back("drawn"); }
+};
+
+void postMouse(Uint32 type, int x, int y) {
+    SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    SDL_PushEvent(&event);
+}
+
+TEST(Application, ACoveredWindowHasFramesAndTimeButIsNotDrawnAndHearsNoInput) {
+    Application::configure({.width = 64, .height = 64, .windowless = true});
+    TestApplication application;
+    std::vector<std::string>& story = application.story;
+    application.onLaunch = [&](Scene* scene) {
+        Witness* witness = make<Witness>();
+        witness->story = &story;
+        scene->addChild(witness);
+        TouchListener* listener = TouchListener::create();
+        listener->onTouchBegan = [&](Touch*) {
+            story.push_back("down");
+            return true;
+        };
+        listener->onTouchEnded = [&](Touch*) { story.push_back("up"); };
+        listener->onTouchCancelled = [&](Touch*) { story.push_back("cancelled"); };
+        scene->addTouchListener(listener);
+    };
+    int frame = 0;
+    application.onFrame = [&](float dt) {
+        story.push_back(fmt::format("frame {}", ++frame));
+        EXPECT_GT(dt, 0);
+        switch (frame) {
+            case 1: postMouse(SDL_MOUSEBUTTONDOWN, 10, 10); break;
+            // The finger that was down is lifted, and a press and a release on the dialog go nowhere.
+            case 2:
+                Application::setCovered(true);
+                postMouse(SDL_MOUSEBUTTONUP, 10, 10);
+                postMouse(SDL_MOUSEBUTTONDOWN, 20, 20);
+                break;
+            case 4:
+                postMouse(SDL_MOUSEBUTTONUP, 20, 20);
+                Application::setCovered(false);
+                break;
+            case 5: postMouse(SDL_MOUSEBUTTONDOWN, 30, 30); break;
+            case 6: Application::quit(); break;
+        }
+    };
+    application.run();
+    EXPECT_THAT(story, ElementsAre("drawn", "frame 1", "drawn", "down", "frame 2", "cancelled", "frame 3", "frame 4",
+                                   "drawn", "frame 5", "drawn", "down", "frame 6", "drawn"));
+}
+
+TEST(Application, APictureIsOfAWholeFrameEvenBeforeTheFirstAndWhileCovered) {
+    Application::configure({.width = 64, .height = 48, .windowless = true});
+    TestApplication application;
+    LayerColor* layer = nullptr;
+    std::future<std::optional<Bitmap>> early, covered;
+    application.onLaunch = [&](Scene* scene) {
+        // Asked before anything is drawn: the window is black, until its first frame draws the scene.
+        early = std::async(std::launch::async, [] { return Application::waitForPicture(5s); });
+        std::this_thread::sleep_for(50ms);
+        layer = LayerColor::create(kRed);
+        scene->addChild(layer);
+    };
+    int frame = 0;
+    application.onFrame = [&](float) {
+        if (++frame == 3) {
+            Application::setCovered(true);
+            covered = std::async(std::launch::async, [] { return Application::waitForPicture(5s); });
+            std::this_thread::sleep_for(50ms);
+            layer->setColor({0, 0, 255});
+        } else if (frame == 5) {
+            Application::setCovered(false);
+            Application::quit();
+        }
+    };
+    application.run();
+    for (auto* picture : {&early, &covered}) ASSERT_TRUE(picture->valid());
+    const std::optional<Bitmap> first = early.get(), under = covered.get();
+    ASSERT_TRUE(first && under);
+    EXPECT_EQ(first->width, 64);
+    EXPECT_EQ(first->height, 48);
+    EXPECT_THAT(std::vector(first->at(5, 5), first->at(5, 5) + 4), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(std::vector(under->at(5, 5), under->at(5, 5) + 4), ElementsAre(0, 0, 255, 255));
+    // Nobody waits long for a game that has closed.
+    EXPECT_FALSE(Application::waitForPicture(5s));
 }
 
 TEST(Application, SaysOnceThatItCannotOpenAWindow) {
