@@ -36,9 +36,12 @@ bool GameLaunchDelegate::applicationDidFinishLaunching() {
 
     Localization::getInstance()->addSearchPath("/csb");
     Localization::getInstance()->addSearchPath("/promotionResource");
-    Settings::getInstance()->setProblemHandler(tellPlayer);
 
-    const auto showTitle = [] { ways::toTitle(ways::cut()); };
+    // The player hears of the saved game's problems over the title, which the notice shows dimmed behind it, rather
+    // than over a screen that is still coming in.
+    const auto showTitle = [] {
+        ways::toTitle(ways::cut(), [] { Settings::getInstance()->setProblemHandler(tellPlayer); });
+    };
     Director::getInstance()->replaceScene(DefaultScene::sceneWithDelegate(showTitle));
     return true;
 }

@@ -44,7 +44,9 @@ void go(Passage passage, SceneMaker next, std::function<void()> afterwards = {})
 
 }  // namespace
 
-void toTitle(Passage passage) { go(passage, HomeScene::scene); }
+void toTitle(Passage passage, std::function<void()> whenShown) {
+    go(passage, [whenShown = std::move(whenShown)] { return HomeScene::sceneThen(whenShown); });
+}
 
 void toShop(Passage passage, const std::function<void()>& afterwards) {
     go(passage, MainRevodeScene::scene, afterwards);

@@ -22,7 +22,8 @@ constexpr Passage curtain(float seconds) { return {Passage::Kind::Curtain, secon
 // A white veil covers the running screen in that time; only then is the next one built, and shown at once.
 constexpr Passage whiteVeil(float seconds) { return {Passage::Kind::WhiteVeil, seconds}; }
 
-void toTitle(Passage passage);
+// `whenShown` runs once the title stands whole on the screen.
+void toTitle(Passage passage, std::function<void()> whenShown = {});
 // `afterwards` runs once the shop has replaced the running screen, or is on its way to.
 void toShop(Passage passage, const std::function<void()>& afterwards = {});
 void toKitchen(int cakeId, Passage passage);

@@ -14,16 +14,22 @@ constexpr float kCakeFootY = 50;
 constexpr float kLoadingSeconds = 1;
 }  // namespace
 
-Scene* HomeScene::scene() {
+Scene* HomeScene::sceneThen(std::function<void()> whenShown) {
     HomeScene* layer = create();
-    return layer ? Scene::createWith(layer) : nullptr;
+    if (!layer) return nullptr;
+    layer->whenShown = std::move(whenShown);
+    return Scene::createWith(layer);
 }
 
 bool HomeScene::init() {
     if (!initWithCSBFile("csb/home.csb") || !rootNode) return false;
 
     view<ui::Widget>("btn_play")->addClickEventListener([this](Ref* sender) { onButtonClicked(sender); });
-    playThen("in", [this] { play("standby", true); });
+    playThen("in", [this] {
+        play("standby", true);
+        hasComeIn = true;
+        onShown();
+    });
 
     if (auto* cake = SkeletonAnimation::create("spine/home_cake.json", "spine/home_cake.atlas")) {
         Node* panel = view("Panel_model");
@@ -39,7 +45,14 @@ void HomeScene::onEnterTransitionDidFinish() {
     BVAdsManager::getInstance()->setKivraPrepared(true);
     playShopMusic();
     playSound("sounds/title.mp3");
+    hasEntered = true;
+    onShown();
+}
+
+void HomeScene::onShown() {
+    if (!hasComeIn || !hasEntered) return;
     ZRPrivacyManager::getInstance()->showLoginPrivacyDialog();
+    if (whenShown) std::exchange(whenShown, {})();
 }
 
 bool HomeScene::onBackKeyDown() {

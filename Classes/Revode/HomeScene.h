@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/KivraFramework/StudioLayer.h"
 #include "Engine/scene/Scene.h"
 
@@ -7,7 +9,10 @@
 class HomeScene : public StudioLayer {
 public:
     // Null if the layer cannot be built.
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneThen({}); }
+    // `whenShown` runs once the title has come in whole, just after the consent is asked, so that a dialog opened then
+    // shows the title behind it.
+    static engine::Scene* sceneThen(std::function<void()> whenShown);
     static HomeScene* create() { return engine::make<HomeScene>(); }
 
     bool init() override;
@@ -16,4 +21,9 @@ public:
 
 private:
     void onButtonClicked(engine::Ref* sender);
+    void onShown();
+
+    std::function<void()> whenShown;
+    bool hasComeIn = false;
+    bool hasEntered = false;
 };

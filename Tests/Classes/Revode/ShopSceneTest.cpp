@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/LevelManager.h"
+#include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Revode/HomeScene.h"
 #include "Engine/ui/LoadingBar.h"
@@ -24,6 +25,21 @@ TEST(Title, PlayOpensTheShopOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(log.count("ssss="), 1);
     EXPECT_EQ(log.count("show interstitial"), 1);
     EXPECT_TRUE(AudioEngine::getInstance()->getBackgroundMusic().ends_with("Happy_Ukulele.mp3"));
+}
+
+// A dialog shows the screen behind it as it stood when the dialog was asked, so the title must have come in whole.
+TEST(Title, AsksForConsentAndThenTellsOfTheSaveOnlyOnceItStandsWhole) {
+    Game game;
+    game.host().takeDialogs();
+    game.open(HomeScene::sceneThen([] { BVSystemFunction().popAlertDialog("The save's problems", ""); }));
+    std::vector<std::string> dialogs;
+    for (int frame = 0; dialogs.empty() && frame < 120; ++frame) {
+        game.frames();
+        dialogs = game.host().takeDialogs();
+    }
+    EXPECT_THAT(dialogs, testing::ElementsAre(testing::HasSubstr("cake photos are saved"), "The save's problems"));
+    ASSERT_TRUE(find("btn_play"));
+    for (const char* part : {"Panel_model", "play"}) EXPECT_NEAR(find(part)->getScale(), 1, 0.01f) << part;
 }
 
 TEST(Title, TheBackKeyOnlyAsksToQuitThereAndInTheShop) {
