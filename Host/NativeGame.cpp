@@ -1,6 +1,8 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "Classes/AppInit.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/jni/JavaValues.h"
@@ -43,13 +45,34 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jc
 }
 
 JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_windowBounds(JNIEnv* env, jclass) {
-    const GLView* view = GLView::getInstance();
-    if (!view) return nullptr;
-    const Rect bounds = view->getDesktopRect();
-    const jint values[] = {static_cast<jint>(bounds.origin.x), static_cast<jint>(bounds.origin.y),
-                           static_cast<jint>(bounds.size.width), static_cast<jint>(bounds.size.height)};
+    const std::optional<Rect> bounds = GLView::getNotedDesktopRect();
+    if (!bounds) return nullptr;
+    const jint values[] = {static_cast<jint>(bounds->origin.x), static_cast<jint>(bounds->origin.y),
+                           static_cast<jint>(bounds->size.width), static_cast<jint>(bounds->size.height)};
     const jintArray array = env->NewIntArray(std::size(values));
     if (array) env->SetIntArrayRegion(array, 0, std::size(values), values);
+    return array;
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_setCovered(JNIEnv*, jclass, jboolean covered) {
+    Application::setCovered(covered != JNI_FALSE);
+}
+
+JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_picture(JNIEnv* env, jclass) {
+    // Longer than any frame, shorter than a player would wait for the dialog.
+    constexpr std::chrono::milliseconds kPatience{500};
+    const std::optional<Bitmap> picture = Application::waitForPicture(kPatience);
+    if (!picture) return nullptr;
+    std::vector<jint> values{picture->width, picture->height};
+    values.reserve(values.size() + std::size_t{1} * picture->width * picture->height);
+    for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+            const std::uint8_t* pixel = picture->at(x, y);
+            values.push_back(static_cast<jint>(0xff000000u | pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+        }
+    }
+    const jintArray array = env->NewIntArray(static_cast<jsize>(values.size()));
+    if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
     return array;
 }
 

@@ -127,4 +127,25 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
     }
 }
 
+TEST_F(Dialogs, AWindowPartlyOffTheScreenKeepsTheCardOnThePartThatCanBeSeen) {
+    const std::vector<Window> windows{{960, 640}, {1280, 720}, {2436, 1125}};
+    auto dialogs = layOut("en", windows);
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name());
+        const int offX = window.width / 4, offY = window.height / 20;
+        // Where the card's middle must be: that of the part on the screen.
+        const std::map<std::string, std::pair<float, float>> kMiddles = {
+            {"consent, off at the top left", {offX + (window.width - offX) / 2.f, offY + (window.height - offY) / 2.f}},
+            {"consent, off at the bottom right", {(window.width - offX) / 2.f, (window.height - offY) / 2.f}},
+        };
+        for (const auto& [name, middle] : kMiddles) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(dialogs[window.name()].contains(name));
+            const Dialog& dialog = dialogs[window.name()][name];
+            EXPECT_NEAR(dialog.x + dialog.width / 2.f, middle.first, 1);
+            EXPECT_NEAR(dialog.y + dialog.height / 2.f, middle.second, 1);
+        }
+    }
+}
+
 }  // namespace

@@ -6,8 +6,8 @@ public record GameWindow(int x, int y, int width, int height, boolean isOpen) {
     public static final int DESIGN_WIDTH = 960;
     public static final int DESIGN_HEIGHT = 640;
 
-    // Where the window is now; a planned one of the design's size while there is none. Game thread only.
-    static GameWindow current() {
+    // Where the window is now; a planned one of the design's size while there is none.
+    public static GameWindow current() {
         int[] bounds = NativeGame.windowBounds();
         return bounds == null ? planned(DESIGN_WIDTH, DESIGN_HEIGHT)
                               : new GameWindow(bounds[0], bounds[1], bounds[2], bounds[3], true);

@@ -18,8 +18,18 @@ public final class NativeGame {
     // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();
 
-    // The game's window on the desktop, as {x, y, width, height}, or null before it opens. Game thread only.
+    // The game's window on the desktop as it opened or as the last frame left it, as {x, y, width, height}, or null
+    // while there is none.
+    // Any thread may call it.
     static native int[] windowBounds();
+
+    // While a dialog lies over the window, the game runs on but neither draws nor hears the window's input. Any thread
+    // may call it.
+    public static native void setCovered(boolean covered);
+
+    // The game's screen as the frame under way leaves it: {width, height, then each pixel's RGB row by row from the
+    // top}, or null if no frame ends soon. Any thread but the game's, which it waits for.
+    public static native int[] picture();
 
     // Plays until the window closes, and gives the exit status.
     static native int run();

@@ -1,22 +1,25 @@
 package com.zarnic.host.swing;
 
-import com.zarnic.host.GameWindow;
-import java.awt.AWTException;
+import com.zarnic.host.NativeGame;
 import java.awt.Color;
 import java.awt.Component;
+import java.awt.Dimension;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.GridBagLayout;
+import java.awt.Insets;
 import java.awt.Rectangle;
-import java.awt.Robot;
+import java.awt.RenderingHints;
 import java.awt.geom.Ellipse2D;
 import java.awt.image.BufferedImage;
+import javax.swing.BorderFactory;
 import javax.swing.JComponent;
 import javax.swing.JPanel;
 import javax.swing.Timer;
 
-// What lies behind a card, filling the game's window, with the card in the middle. A desktop may draw no translucent
-// window, so the game is dimmed in a picture of itself, taken as the dialog opens.
+// What lies behind a card, filling the game's window, with the card in the middle of the part that can be seen. A
+// desktop may draw no translucent window, so the game is dimmed in a picture of itself, which the game draws from a
+// finished frame as the dialog opens and again when the window takes another size.
 @SuppressWarnings("serial")
 final class Backdrop extends JPanel {
     private static final float DOT_SPACING = 120;
@@ -29,18 +32,18 @@ final class Backdrop extends JPanel {
     // How far the card overshoots as it springs in.
     private static final float OVERSHOOT = 1.70158f;
 
-    private final BufferedImage dimmed;
+    private BufferedImage dimmed;
     private final float scale;
     private float cardScale = 1;
 
-    // Null if the desktop gives no picture of itself; the dim is then drawn on its own.
-    static BufferedImage dimmedPicture(GameWindow over) {
-        BufferedImage picture;
-        try {
-            picture = new Robot().createScreenCapture(new Rectangle(over.x(), over.y(), over.width(), over.height()));
-        } catch (AWTException | SecurityException unavailable) {
+    // Null if no frame of the game ends soon; the dim is then drawn on its own. It waits for the game, so never on
+    // Swing's thread.
+    static BufferedImage dimmedPicture() {
+        int[] pixels = NativeGame.picture();
+        if (pixels == null || pixels.length < 2 || pixels[0] <= 0 || pixels[1] <= 0)
             return null;
-        }
+        BufferedImage picture = new BufferedImage(pixels[0], pixels[1], BufferedImage.TYPE_INT_RGB);
+        picture.setRGB(0, 0, pixels[0], pixels[1], pixels, 2, pixels[0]);
         Graphics2D g = picture.createGraphics();
         g.setColor(Theme.DIM);
         g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
@@ -86,12 +89,33 @@ final class Backdrop extends JPanel {
         return scale > 0;
     }
 
+    void setPicture(BufferedImage picture) {
+        dimmed = picture;
+        repaint();
+    }
+
+    // The card keeps to the part of the window that is on the screen, or as near it as the window allows.
+    void keepCardWithin(Rectangle seen) {
+        Dimension card = getComponentCount() == 0 ? new Dimension() : getComponent(0).getPreferredSize();
+        int spareWidth = Math.max(0, getWidth() - card.width);
+        int spareHeight = Math.max(0, getHeight() - card.height);
+        int left = Math.min(Math.max(0, seen.x), spareWidth);
+        int top = Math.min(Math.max(0, seen.y), spareHeight);
+        int right = Math.min(Math.max(0, getWidth() - seen.x - seen.width), spareWidth - left);
+        int bottom = Math.min(Math.max(0, getHeight() - seen.y - seen.height), spareHeight - top);
+        if (getBorder() == null || !getInsets().equals(new Insets(top, left, bottom, right))) {
+            setBorder(BorderFactory.createEmptyBorder(top, left, bottom, right));
+            revalidate();
+            repaint();
+        }
+    }
+
     @Override
     protected void paintComponent(Graphics graphics) {
         if (hidesTheGame()) {
             paintPattern(Theme.smooth(graphics));
         } else if (dimmed != null) {
-            graphics.drawImage(dimmed, 0, 0, getWidth(), getHeight(), null);
+            paintPicture(graphics);
         } else {
             graphics.setColor(new Color(Theme.DIM.getRGB() & 0xffffff));
             graphics.fillRect(0, 0, getWidth(), getHeight());
@@ -112,6 +136,21 @@ final class Backdrop extends JPanel {
         g.scale(cardScale, cardScale);
         g.translate(-middleX, -middleY);
         super.paintChildren(g);
+        g.dispose();
+    }
+
+    // As the game letterboxes its picture in a window of another shape.
+    private void paintPicture(Graphics graphics) {
+        Graphics2D g = (Graphics2D) graphics.create();
+        g.setColor(Color.BLACK);
+        g.fillRect(0, 0, getWidth(), getHeight());
+        g.setColor(Theme.DIM);
+        g.fillRect(0, 0, getWidth(), getHeight());
+        g.setRenderingHint(RenderingHints.KEY_INTERPOLATION, RenderingHints.VALUE_INTERPOLATION_BILINEAR);
+        double fit = Math.min((double) getWidth() / dimmed.getWidth(), (double) getHeight() / dimmed.getHeight());
+        int width = (int) Math.round(dimmed.getWidth() * fit);
+        int height = (int) Math.round(dimmed.getHeight() * fit);
+        g.drawImage(dimmed, (getWidth() - width) / 2, (getHeight() - height) / 2, width, height, null);
         g.dispose();
     }
 

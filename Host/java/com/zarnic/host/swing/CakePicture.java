@@ -25,15 +25,22 @@ final class CakePicture extends JComponent {
     private static final float AWNING_DEPTH = 36;
     private static final float CAKE_TOP = 102;
 
-    private final float scale;
+    private final float height;
+    private float scale;
     private final float cakeScale;
     private int litCandles = CANDLES;
 
     // The cake shrinks with the height.
     CakePicture(float height, float scale) {
-        this.scale = scale;
+        this.height = height;
         cakeScale = height > AWNING ? height / TALL : 0;
+        setScale(scale);
+    }
+
+    void setScale(float scale) {
+        this.scale = scale;
         setPreferredSize(new Dimension(0, Theme.pixels(height, scale)));
+        revalidate();
     }
 
     void setLitCandles(int count) {

@@ -10,6 +10,7 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.GridLayout;
 import java.awt.LayoutManager;
+import java.awt.Rectangle;
 import java.awt.Shape;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
@@ -51,18 +52,15 @@ final class Card {
     private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
-    final Backdrop content;
+    Backdrop content;
     final Prompt prompt;
-    private final GameWindow over;
-    private final BufferedImage behind;
-    private final float scale;
+    private GameWindow over;
+    private BufferedImage behind;
+    private float scale;
+    private final CakePicture cake;
     private final Consumer<Boolean> answer;
     private JDialog window;
     private PillButton confirm;
-
-    static Card open(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
-        return open(prompt, over, over.isOpen() ? Backdrop.dimmedPicture(over) : null, answer);
-    }
 
     // A break hides the game, and its cake is the one whose candles the break blows out.
     static Card openBreak(Prompt prompt, GameWindow over, CakePicture cake, Consumer<Boolean> answer) {
@@ -78,12 +76,15 @@ final class Card {
         if (!showing.remove(prompt, this))
             return;
         window.dispose();
+        if (over.isOpen())
+            Cover.closed(this);
         // A page opened from another dialog hands the keys back to it.
         showing.values().stream().findAny().ifPresent(Card::takeFocus);
         answer.accept(confirmed);
     }
 
-    private static Card open(Prompt prompt, GameWindow over, BufferedImage behind, Consumer<Boolean> answer) {
+    // The picture of the game is dimmed already, or null.
+    static Card open(Prompt prompt, GameWindow over, BufferedImage behind, Consumer<Boolean> answer) {
         return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, answer).show());
     }
 
@@ -92,9 +93,13 @@ final class Card {
         this.prompt = prompt;
         this.over = over;
         this.behind = behind;
+        this.cake = cake;
         this.answer = answer;
         scale = over.scale();
+        content = build();
+    }
 
+    private Backdrop build() {
         JPanel face = new Face();
         face.add(cake != null ? cake : new CakePicture(pictureHeight(), scale), BorderLayout.NORTH);
         face.add(body());
@@ -106,7 +111,43 @@ final class Card {
             int frame = 2 * Theme.pixels(FRAME, scale);
             backdrop.setPreferredSize(new Dimension(size.width + frame, size.height + frame));
         }
-        content = backdrop;
+        return backdrop;
+    }
+
+    // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its
+    // scale, over the old picture until a new one comes.
+    void follow(GameWindow now, Rectangle screen) {
+        if (now.width() != over.width() || now.height() != over.height()) {
+            over = now;
+            scale = now.scale();
+            if (cake != null)
+                cake.setScale(scale);
+            boolean focused = window.isFocused();
+            confirm = null;
+            content = build();
+            window.setContentPane(content);
+            bindKeys();
+            if (focused)
+                takeFocus();
+        } else {
+            over = now;
+        }
+        Rectangle wanted = new Rectangle(now.x(), now.y(), now.width(), now.height());
+        if (!window.getBounds().equals(wanted))
+            window.setBounds(wanted);
+        Rectangle seen = wanted.intersection(screen);
+        seen.translate(-wanted.x, -wanted.y);
+        content.setSize(wanted.getSize());
+        content.keepCardWithin(seen);
+        content.validate();
+    }
+
+    // A picture of the game at the window's size.
+    void showPicture(GameWindow pictured, BufferedImage picture) {
+        if (picture == null || pictured.width() != over.width() || pictured.height() != over.height())
+            return;
+        behind = picture;
+        content.setPicture(picture);
     }
 
     private Card show() {
@@ -122,12 +163,10 @@ final class Card {
                 close(false);
             }
         });
-        // On release, or the game's window would get the release and take the Escape for its back key.
-        bindKey(KeyEvent.VK_ESCAPE, () -> close(false));
-        if (confirm != null)
-            bindKey(KeyEvent.VK_ENTER, () -> close(true));
+        bindKeys();
         if (over.isOpen()) {
             window.setBounds(over.x(), over.y(), over.width(), over.height());
+            Cover.opened(this, over);
         } else {
             window.pack();
             window.setLocationRelativeTo(null);
@@ -136,6 +175,13 @@ final class Card {
         window.setVisible(true);
         takeFocus();
         return this;
+    }
+
+    // On release, or the game's window would get the release and take the Escape for its back key.
+    private void bindKeys() {
+        bindKey(KeyEvent.VK_ESCAPE, () -> close(false));
+        if (confirm != null)
+            bindKey(KeyEvent.VK_ENTER, () -> close(true));
     }
 
     private void takeFocus() {

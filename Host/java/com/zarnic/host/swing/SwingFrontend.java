@@ -7,6 +7,7 @@ import com.zarnic.host.Prompt;
 import java.awt.AWTError;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
+import java.awt.image.BufferedImage;
 import java.util.function.Consumer;
 
 // Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed.
@@ -17,7 +18,11 @@ public final class SwingFrontend implements Frontend {
     public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
-            EventQueue.invokeLater(() -> Card.open(prompt, over, answer));
+            // Covered from the end of this frame, whose picture lies behind the card.
+            if (over.isOpen())
+                NativeGame.setCovered(true);
+            BufferedImage behind = over.isOpen() ? Backdrop.dimmedPicture() : null;
+            EventQueue.invokeLater(() -> Card.open(prompt, over, behind, answer));
         } else {
             answer.accept(false);
         }
@@ -26,6 +31,8 @@ public final class SwingFrontend implements Frontend {
     @Override
     public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         if (hasDisplay()) {
+            if (over.isOpen())
+                NativeGame.setCovered(true);
             EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, answer));
         } else {
             answer.accept(true);

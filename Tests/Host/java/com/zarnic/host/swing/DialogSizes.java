@@ -13,6 +13,7 @@ import com.zarnic.privacy.ZRPrivacyManager;
 import java.awt.Component;
 import java.awt.Container;
 import java.awt.Dimension;
+import java.awt.Rectangle;
 import java.io.File;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
@@ -63,6 +64,15 @@ public final class DialogSizes implements Frontend {
         for (Map.Entry<String, Prompt> dialog : prompts.entrySet()) {
             lines.append(line(dialog.getKey(), new Card(dialog.getValue(), window, null, null, answer -> {}), window));
         }
+        // A quarter of the window beyond the screen's left or right edge, and a twentieth beyond its top or bottom.
+        int offX = window.width() / 4;
+        int offY = window.height() / 20;
+        int seenWidth = window.width() - offX;
+        int seenHeight = window.height() - offY;
+        lines.append(partlySeen("consent, off at the top left", prompts.get("consent"), window,
+            new Rectangle(offX, offY, seenWidth, seenHeight)));
+        lines.append(partlySeen("consent, off at the bottom right", prompts.get("consent"), window,
+            new Rectangle(0, 0, seenWidth, seenHeight)));
         host.playBreak(watched -> {});
         lines.append(
             line("short break", new Card(onBreak, window, null, Card.breakCake(window), answer -> {}), window));
@@ -92,6 +102,13 @@ public final class DialogSizes implements Frontend {
         String covers = backdrop.hidesTheGame() ? "hides" : "dims";
         return String.format("%s|%s|%s|%d %d %d %d %d %d %.2f %.2f%n", name, covers, card.prompt.confirm(), size.width,
             size.height, face.getX(), face.getY(), face.getWidth(), face.getHeight(), least[0], least[1]);
+    }
+
+    private static String partlySeen(String name, Prompt prompt, GameWindow window, Rectangle seen) {
+        Card card = new Card(prompt, window, null, null, answer -> {});
+        card.content.setSize(window.width(), window.height());
+        card.content.keepCardWithin(seen);
+        return line(name, card, window);
     }
 
     private static void layOut(Component component) {
