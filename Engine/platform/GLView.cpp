@@ -1,6 +1,7 @@
 #include "Engine/platform/GLView.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,19 @@ Size GLView::getWindowSize() const {
 Rect GLView::getDesktopRect() const {
     int x = 0, y = 0;
     SDL_GetWindowPosition(window, &x, &y);
+    // While a window manager drags the window, X tells SDL where it went only once the drag is over.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+        Display* display = system.info.x11.display;
+        ::Window child = 0;
+        int rootX = 0, rootY = 0;
+        if (XTranslateCoordinates(display, system.info.x11.window, DefaultRootWindow(display), 0, 0, &rootX, &rootY,
+                                  &child)) {
+            x = rootX;
+            y = rootY;
+        }
+    }
     return Rect(Vec2(x, y), getWindowSize());
 }
 
