@@ -43,7 +43,7 @@ TEST_F(Services, EachRequestShowsItsDialog) {
         {[&] { privacy.showKidsPrivacyDetail(); }, "never asks for your name"},
         {[&] { privacy.showKidsUserProtocolDetail(); }, "Ask a grown-up"},
         {[&] { system.showPrivacy(); }, "no tracking"},
-        {[&] { system.popAlertDialog("保存成功!", ""); }, "saved"},
+        {[&] { system.popAlertDialog("视频暂时无法播放，请稍后再试！", ""); }, "No video is ready"},
         {[&] { system.popAlertDialog("别的话", nullptr); }, "别的话"},
         {[&] { manager.makeToast("toast"); }, "toast"},
         {[&] { system.rateUs(); }, "no app store"},
