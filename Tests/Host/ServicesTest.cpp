@@ -11,9 +11,12 @@
 #include "Tests/Host/Hosted.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -136,7 +139,10 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
     });
     social.shareWithImage(picture);
     social.shareWithImage(picture);
-    EXPECT_THAT(dialogs(), ElementsAre(HasSubstr(data / "Pictures/share/"), HasSubstr(".png")));
+    // The folder in words, and the file's name on a line of its own.
+    const auto told =
+        AllOf(HasSubstr("share folder of your Cake Shop pictures:\n"), EndsWith(".png"), Not(HasSubstr("/")));
+    EXPECT_THAT(dialogs(), ElementsAre(told, told));
     EXPECT_EQ(reports, std::string(50, 'x'));
 }
 
