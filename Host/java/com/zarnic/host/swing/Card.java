@@ -121,8 +121,8 @@ final class Card {
             content.onTapBeside(() -> close(false));
     }
 
-    // Only OK to press.
-    boolean isNotice() {
+    // A notice has only OK to press.
+    private boolean isNotice() {
         return prompt.cancel().isEmpty() && prompt.links().isEmpty() && !prompt.confirm().isEmpty();
     }
 
