@@ -113,6 +113,18 @@ struct Dialogs : testing::Test {
         return dialogs;
     }
 
+    // Lays every dialog out over the window in both languages, and checks each.
+    template <typename Check>
+    void eachDialog(const Window& window, Check check) {
+        for (const char* language : {"en", "zh"}) {
+            auto dialogs = layOut(language, {window});
+            for (const auto& [name, expected] : kDialogs) {
+                SCOPED_TRACE(std::string(language) + " " + name);
+                check(name, expected, dialogs[window.name()][name]);
+            }
+        }
+    }
+
     const TempFolder data;
 };
 
@@ -153,32 +165,22 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
 }
 
 TEST_F(Dialogs, EachButtonCarriesTheGamesSignAndOnlyANoticeClosesOnATapBesideIt) {
-    const Window window{1280, 720};
-    for (const char* language : {"en", "zh"}) {
-        auto dialogs = layOut(language, {window});
-        for (const auto& [name, expected] : kDialogs) {
-            SCOPED_TRACE(std::string(language) + " " + name);
-            const Dialog& dialog = dialogs[window.name()][name];
-            EXPECT_EQ(dialog.signs, expected.signs);
-            EXPECT_EQ(dialog.closedBy, expected.closedBy);
-        }
-    }
+    eachDialog({1280, 720}, [](const std::string&, const Expected& expected, const Dialog& dialog) {
+        EXPECT_EQ(dialog.signs, expected.signs);
+        EXPECT_EQ(dialog.closedBy, expected.closedBy);
+    });
 }
 
 TEST_F(Dialogs, NoWordStandsAloneOnALastLineAndTheSharedFileHasALineOfItsOwn) {
-    const Window window{960, 640};
-    for (const char* language : {"en", "zh"}) {
-        auto dialogs = layOut(language, {window});
-        for (const auto& [name, expected] : kDialogs) {
-            SCOPED_TRACE(std::string(language) + " " + name);
-            EXPECT_GE(dialogs[window.name()][name].shortestLastLine, kShortestLastLine);
-        }
+    eachDialog({960, 640}, [](const std::string& name, const Expected&, const Dialog& dialog) {
+        EXPECT_GE(dialog.shortestLastLine, kShortestLastLine);
+        if (name != "share") return;
         // The folder is named in words, and the file's name is whole.
-        const std::vector<std::string>& share = dialogs[window.name()]["share"].lines;
-        ASSERT_GE(share.size(), 2u);
-        EXPECT_EQ(share.back(), "1767000000000.png");
-        for (std::size_t i = 0; i + 1 < share.size(); ++i) EXPECT_EQ(share[i].find('/'), std::string::npos) << share[i];
-    }
+        ASSERT_GE(dialog.lines.size(), 2u);
+        EXPECT_EQ(dialog.lines.back(), "1767000000000.png");
+        for (std::size_t i = 0; i + 1 < dialog.lines.size(); ++i)
+            EXPECT_EQ(dialog.lines[i].find('/'), std::string::npos) << dialog.lines[i];
+    });
 }
 
 }  // namespace
