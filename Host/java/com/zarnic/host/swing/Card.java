@@ -8,6 +8,7 @@ import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
+import java.awt.GraphicsDevice;
 import java.awt.GridLayout;
 import java.awt.LayoutManager;
 import java.awt.Rectangle;
@@ -47,8 +48,8 @@ final class Card {
     private static final float PAGE_WIDTH = 860;
     private static final float CHOICE_PICTURE = 128;
     private static final float NOTICE_PICTURE = 150;
-    // Around a card that stands alone on the desktop.
-    private static final float FRAME = 24;
+    // The game's print of a photo.
+    private static final String PHOTO = "makecake/album/print.png";
     private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
@@ -58,13 +59,17 @@ final class Card {
     private BufferedImage behind;
     private float scale;
     private final CakePicture cake;
+    private final GameArt art;
+    // The dialog that a page was opened from, whose picture lies behind the page.
+    private Card below;
     private final Consumer<Boolean> answer;
     private JDialog window;
     private PillButton confirm;
+    private boolean answered;
 
     // A break hides the game, and its cake is the one whose candles the break blows out.
-    static Card openBreak(Prompt prompt, GameWindow over, CakePicture cake, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, answer).show());
+    static Card openBreak(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, art, answer).show());
     }
 
     static CakePicture breakCake(GameWindow over) {
@@ -73,27 +78,33 @@ final class Card {
 
     // Only the first answer counts.
     void close(boolean confirmed) {
-        if (!showing.remove(prompt, this))
+        if (answered)
             return;
-        window.dispose();
-        if (over.isOpen())
-            Cover.closed(this);
+        answered = true;
+        showing.remove(prompt, this);
+        if (window != null) {
+            window.dispose();
+            if (over.isOpen())
+                Cover.closed(this);
+        }
         // A page opened from another dialog hands the keys back to it.
         showing.values().stream().findAny().ifPresent(Card::takeFocus);
         answer.accept(confirmed);
     }
 
     // The picture of the game is dimmed already, or null.
-    static Card open(Prompt prompt, GameWindow over, BufferedImage behind, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, answer).show());
+    static Card open(Prompt prompt, GameWindow over, BufferedImage behind, GameArt art, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, art, answer).show());
     }
 
     // With no cake, the card is a dialog's; a break passes its own.
-    Card(Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, Consumer<Boolean> answer) {
+    Card(
+        Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
         this.prompt = prompt;
         this.over = over;
         this.behind = behind;
         this.cake = cake;
+        this.art = art;
         this.answer = answer;
         scale = over.scale();
         content = build();
@@ -101,27 +112,33 @@ final class Card {
 
     private Backdrop build() {
         JPanel face = new Face();
-        face.add(cake != null ? cake : new CakePicture(pictureHeight(), scale), BorderLayout.NORTH);
+        face.add(cake != null ? cake : head(), BorderLayout.NORTH);
         face.add(body());
-        // With no window to dim, the card stands on the game's paper.
-        boolean hides = cake != null || !over.isOpen();
-        Backdrop backdrop = hides ? Backdrop.covering(scale, face) : Backdrop.dimming(behind, face);
+        Backdrop backdrop;
+        // With no window to dim, the card stands alone on the desktop.
         if (!over.isOpen()) {
-            Dimension size = face.getPreferredSize();
-            int frame = 2 * Theme.pixels(FRAME, scale);
-            backdrop.setPreferredSize(new Dimension(size.width + frame, size.height + frame));
+            backdrop = Backdrop.alone(face);
+        } else if (cake != null) {
+            backdrop = Backdrop.covering(scale, face);
+        } else {
+            backdrop = Backdrop.dimming(behind, face);
         }
+        // As the game's popups, a notice with nothing to choose closes on a tap beside it; a question waits.
+        if (isNotice())
+            backdrop.onTapBeside(() -> close(false));
         return backdrop;
     }
 
     // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its
-    // scale, over the old picture until a new one comes.
+    // scale, over the old picture until a new one comes. A page follows after the dialog that it was opened from.
     void follow(GameWindow now, Rectangle screen) {
         if (now.width() != over.width() || now.height() != over.height()) {
             over = now;
             scale = now.scale();
             if (cake != null)
                 cake.setScale(scale);
+            if (below != null)
+                behind = Backdrop.dimmed(below.content);
             boolean focused = window.isFocused();
             confirm = null;
             content = build();
@@ -142,12 +159,22 @@ final class Card {
         content.validate();
     }
 
-    // A picture of the game at the window's size.
+    // A picture of the game at the window's size; a page takes the dialog below it again.
     void showPicture(GameWindow pictured, BufferedImage picture) {
         if (picture == null || pictured.width() != over.width() || pictured.height() != over.height())
             return;
-        behind = picture;
-        content.setPicture(picture);
+        behind = below != null ? Backdrop.dimmed(below.content) : picture;
+        content.setPicture(behind);
+    }
+
+    // A notice has only OK to press.
+    private boolean isNotice() {
+        return prompt.cancel().isEmpty() && prompt.links().isEmpty() && !prompt.confirm().isEmpty();
+    }
+
+    private CakePicture head() {
+        BufferedImage photo = prompt.picture() == Prompt.Picture.PHOTO ? art.picture(PHOTO) : null;
+        return new CakePicture(pictureHeight(), scale, photo);
     }
 
     private Card show() {
@@ -169,12 +196,26 @@ final class Card {
             Cover.opened(this, over);
         } else {
             window.pack();
+            cutToCard();
             window.setLocationRelativeTo(null);
         }
         content.springIn();
         window.setVisible(true);
         takeFocus();
         return this;
+    }
+
+    // A desktop that cannot cut a window to a shape shows the card's corners on the plum behind it.
+    private void cutToCard() {
+        GraphicsDevice screen = window.getGraphicsConfiguration().getDevice();
+        if (screen.isWindowTranslucencySupported(GraphicsDevice.WindowTranslucency.PERPIXEL_TRANSPARENT))
+            window.setShape(outline(content.getComponent(0).getBounds()));
+    }
+
+    // The card's outer edge, in pixels, where it stands.
+    private Shape outline(Rectangle card) {
+        float corner = (CORNER + 2) * scale;
+        return new RoundRectangle2D.Float(card.x, card.y, card.width, card.height, corner, corner);
     }
 
     // On release, or the game's window would get the release and take the Escape for its back key.
@@ -231,18 +272,28 @@ final class Card {
         int gap = Theme.pixels(GAP, scale);
         JPanel grid = clearPanel(new GridLayout(0, 2, gap, gap / 2));
         for (Prompt page : prompt.links()) {
-            grid.add(new PillButton(
-                page.title(), Theme.SKY, LINK_SIZE, scale, () -> open(page, over, behind, confirmed -> {})));
+            grid.add(new PillButton(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, art, LINK_SIZE, scale,
+                () -> openPage(page)));
         }
         return grid;
+    }
+
+    private void openPage(Prompt page) {
+        showing.computeIfAbsent(page, key -> {
+            Card card = new Card(page, over, Backdrop.dimmed(content), null, art, confirmed -> {});
+            card.below = this;
+            return card.show();
+        });
     }
 
     private JComponent buttons() {
         JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, Theme.pixels(GAP, scale), 0));
         if (!prompt.cancel().isEmpty())
-            row.add(new PillButton(prompt.cancel(), Theme.HONEY, BUTTON_SIZE, scale, () -> close(false)));
+            row.add(new PillButton(prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, art, BUTTON_SIZE,
+                scale, () -> close(false)));
         if (!prompt.confirm().isEmpty()) {
-            confirm = new PillButton(prompt.confirm(), Theme.MINT, BUTTON_SIZE, scale, () -> close(true));
+            confirm = new PillButton(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, art, BUTTON_SIZE,
+                scale, () -> close(true));
             row.add(confirm);
         }
         return row;

@@ -8,11 +8,19 @@ import java.awt.AWTError;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
 import java.awt.image.BufferedImage;
+import java.io.File;
 import java.util.function.Consumer;
 
 // Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed.
 public final class SwingFrontend implements Frontend {
+    private final File assets;
     private Boolean hasDisplay;
+    // Read on Swing's thread, when the first dialog opens.
+    private GameArt art;
+
+    public SwingFrontend(File assets) {
+        this.assets = assets;
+    }
 
     @Override
     public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
@@ -22,7 +30,7 @@ public final class SwingFrontend implements Frontend {
             if (over.isOpen())
                 NativeGame.setCovered(true);
             BufferedImage behind = over.isOpen() ? Backdrop.dimmedPicture() : null;
-            EventQueue.invokeLater(() -> Card.open(prompt, over, behind, answer));
+            EventQueue.invokeLater(() -> Card.open(prompt, over, behind, art(), answer));
         } else {
             answer.accept(false);
         }
@@ -33,10 +41,16 @@ public final class SwingFrontend implements Frontend {
         if (hasDisplay()) {
             if (over.isOpen())
                 NativeGame.setCovered(true);
-            EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, answer));
+            EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, art(), answer));
         } else {
             answer.accept(true);
         }
+    }
+
+    private GameArt art() {
+        if (art == null)
+            art = new GameArt(assets);
+        return art;
     }
 
     private boolean hasDisplay() {
