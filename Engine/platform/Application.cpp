@@ -111,6 +111,8 @@ std::string Application::getCurrentLanguageCode() {
 
 void Application::quit() {
     quitting = true;
+    // Through the lock, so that a thread about to wait for a frame either sees the flag or hears this.
+    { const std::lock_guard lock(frameEnds().mutex); }
     frameEnds().ended.notify_all();
 }
 
