@@ -54,6 +54,10 @@ JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_windowBounds(JNIEnv*
     return array;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowHasFocus(JNIEnv*, jclass) {
+    return GLView::hadNotedFocus();
+}
+
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_setCovered(JNIEnv*, jclass, jboolean covered) {
     Application::setCovered(covered != JNI_FALSE);
 }

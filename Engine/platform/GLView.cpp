@@ -25,12 +25,14 @@ GLContextAttrs contextAttrs;
 struct NotedRect {
     std::mutex mutex;
     std::optional<Rect> rect;
+    bool focused = false;
 };
 
-void note(std::optional<Rect> rect) {
+void note(std::optional<Rect> rect, bool focused) {
     NotedRect& noted = immortal<NotedRect>();
     const std::lock_guard lock(noted.mutex);
     noted.rect = rect;
+    noted.focused = focused;
 }
 
 bool startVideo(bool windowless) {
@@ -111,7 +113,7 @@ bool GLView::open(const std::string& title, const LaunchOptions& options) {
 
 void GLView::close() {
     if (const GLView* view = getInstance()) SDL_HideWindow(view->window);
-    note(std::nullopt);
+    note(std::nullopt, false);
 }
 
 void GLView::setDesignResolutionSize(Size size) {
@@ -162,7 +164,15 @@ std::optional<Rect> GLView::getNotedDesktopRect() {
     return noted.rect;
 }
 
-void GLView::noteDesktopRect() const { note(getDesktopRect()); }
+bool GLView::hadNotedFocus() {
+    NotedRect& noted = immortal<NotedRect>();
+    const std::lock_guard lock(noted.mutex);
+    return noted.focused;
+}
+
+void GLView::noteDesktopRect() const {
+    note(getDesktopRect(), (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+}
 
 Size GLView::getPixelSize() const {
     int width = 0, height = 0;

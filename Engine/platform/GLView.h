@@ -50,6 +50,8 @@ public:
     Rect getDesktopRect() const;
     // That rect as the window opened or as it was last noted, for any thread; nothing while there is no window.
     static std::optional<Rect> getNotedDesktopRect();
+    // Whether the window had the keyboard when it was last noted, for any thread.
+    static bool hadNotedFocus();
     void noteDesktopRect() const;
 
     // Draws a picture on black, and then shows it.

@@ -23,6 +23,9 @@ public final class NativeGame {
     // Any thread may call it.
     static native int[] windowBounds();
 
+    // Whether the game's window had the keyboard at the end of the last frame. Any thread may call it.
+    public static native boolean windowHasFocus();
+
     // While a dialog lies over the window, the game runs on but neither draws nor hears the window's input. Any thread
     // may call it.
     public static native void setCovered(boolean covered);

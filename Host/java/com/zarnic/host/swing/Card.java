@@ -225,7 +225,7 @@ final class Card {
             bindKey(KeyEvent.VK_ENTER, () -> close(true));
     }
 
-    private void takeFocus() {
+    void takeFocus() {
         window.toFront();
         window.requestFocus();
         if (confirm != null)

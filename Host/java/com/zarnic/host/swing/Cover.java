@@ -16,7 +16,9 @@ import javax.swing.Timer;
 
 // While a card lies over the game's window, the game is covered: it runs on, but draws nothing and hears none of the
 // window's input, whatever a window manager does with the windows. Each card follows the game's window as it is moved
-// or takes another size, and then gets a new picture of the game at that size. Swing's thread only.
+// or takes another size, and then gets a new picture of the game at that size. Keys that go to the game's window, as
+// a window manager gives it the keyboard when its title bar is dragged, go to the topmost card instead. Swing's thread
+// only.
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
@@ -57,6 +59,8 @@ final class Cover {
         Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
         List<Card> open = new ArrayList<>(cards);
         for (Card card : open) card.follow(now, screen);
+        if (NativeGame.windowHasFocus())
+            open.get(open.size() - 1).takeFocus();
         if (pictured.width() == now.width() && pictured.height() == now.height())
             return;
         pictured = now;
