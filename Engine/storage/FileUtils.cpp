@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -113,10 +114,14 @@ std::vector<std::string> FileUtils::getMissingFiles() const {
     return {missing.begin(), missing.end()};
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& name) {
+std::optional<std::string> FileUtils::readFile(const std::string& name, std::size_t mostBytes) {
     const FileDescriptor file(fullPathForFilename(name), O_RDONLY);
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+        logError("{}: a file of {} bytes is larger than any that belongs here", name, status.st_size);
+        return std::nullopt;
+    }
 
     std::string bytes(status.st_size, '\0');
     for (size_t filled = 0; filled < bytes.size();) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -34,8 +36,11 @@ public:
     // The assets that were asked for and not found, sorted.
     std::vector<std::string> getMissingFiles() const;
 
-    // The file's bytes, or nothing if it is missing or cannot be read.
-    std::optional<std::string> readFile(const std::string& name);
+    static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+    // The file's bytes, or nothing if it is missing or cannot be read. A file longer than `mostBytes` is not read at
+    // all, and is logged: none that belongs there is so long, and reading it could take all the memory there is.
+    std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes = kAnySize);
 
     // Writes beside the file, syncs and renames, so the file is replaced whole or not at all. A failure is logged.
     static bool writeFile(const std::string& path, std::string_view bytes);
