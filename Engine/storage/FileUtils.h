@@ -47,6 +47,9 @@ public:
     static bool removeFile(const std::string& path);
     // Renames a damaged file to an unused name beside it. Gives that name, or nothing if it could not be moved.
     static std::optional<std::string> setAside(const std::string& path);
+    // Removes the drafts that writeFile() left directly in the folder when the process died in the middle. Only for a
+    // folder that no other process is writing to.
+    static void removeDrafts(const std::string& folder);
 
     static bool isDirectoryExist(const std::string& path);
     // Creates the missing parents too. True if the folder is there afterwards.
