@@ -139,7 +139,8 @@ UserCakeStorageManager::~UserCakeStorageManager() {
 
 void UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
-    if (!FileUtils::getInstance()->isFileExist(path)) return;
+    // A folder in its place reads as nothing, but would refuse every write.
+    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) return;
 
     const Value index = readPropertyList(path, kMostIndexBytes);
     if (index.getType() != Value::Type::Map) {
