@@ -133,8 +133,10 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) {
 bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".writing";
     if (!writeAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        logError("Cannot write {}: {}", path, std::strerror(errno));
+        // The draft goes first, so that nothing the log does can leave it behind.
+        const int error = errno;
         unlink(draft.c_str());
+        logError("Cannot write {}: {}", path, std::strerror(error));
         return false;
     }
     // The new name outlasts a power cut only once its folder is synced.
