@@ -12,6 +12,7 @@
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/TextureCache.h"
@@ -175,6 +176,8 @@ bool Application::pumpEvents(InputTranslator& input) {
 
 void Application::shutDown() {
     Director::getInstance()->end();
+    // A second game may start as soon as the folder is free, and it has to find everything written.
+    WorkQueue::finishAll();
     Settings::getInstance()->commit();
     Settings::getInstance()->close();
     AudioEngine::getInstance()->closeDevice();

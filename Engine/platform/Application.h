@@ -45,7 +45,8 @@ public:
     // Each draws the screen as things stand, without moving time: to show it, or to give its pixels.
     void drawFrame();
     Image* captureScreen();
-    // Takes down the scene, saves, and closes the sound device and the view.
+    // Takes down the scene, waits for what is still being written, saves and lets go of the data folder, and closes the
+    // sound device and the view.
     void shutDown();
 
     // The shortest time between two frames of run().

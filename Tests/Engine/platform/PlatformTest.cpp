@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/Application.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
@@ -139,6 +141,24 @@ TEST(Application, RunsAtMostSixtyFramesASecondAndSavesOnTheWayOut) {
     Settings saved;
     ASSERT_TRUE(saved.open(data.path()));
     EXPECT_EQ(saved.getInt("frames"), 20);
+}
+
+TEST(Application, FinishesTheWorkOnItsWayBeforeItLetsGoOfTheDataFolder) {
+    const TempFolder data;
+    ASSERT_TRUE(Application::configure({.width = 64, .height = 64, .windowless = true, .dataDir = data.path()}));
+    TestApplication application;
+    WorkQueue writer;
+    std::atomic<bool> wasHeldThroughout = false;
+    application.onFrame = [&](float) {
+        writer.post([&] {
+            // As long as a photo takes, and far longer than the steps after it on the way out.
+            std::this_thread::sleep_for(100ms);
+            wasHeldThroughout = !Settings().open(data.path());
+        });
+        Application::quit();
+    };
+    EXPECT_EQ(application.run(), 0);
+    EXPECT_TRUE(wasHeldThroughout);
 }
 
 TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
