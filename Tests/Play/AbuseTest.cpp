@@ -215,6 +215,20 @@ TEST(Abuse, ClosingItsTerminalEndsTheGameAsCleanlyAsTheOtherSignalsToEnd) {
         EXPECT_EQ(saved.getString("frames_played"), lastFrame);
         expectWholePhotos(data.path(), 1);
     }
+
+    // drive, waiting for its next command, saves what the last one changed before it ends.
+    const TempFolder data;
+    const std::string script =
+        "cd " + data.path() +
+        " && mkfifo commands && : >answers || exit 9; " DRIVE
+        " --data-dir saves >answers 2>log <commands & exec 3>commands; "
+        "printf 'frames 1\\nset key_gold_number 4321\\n' >&3; "
+        "while kill -0 $! && [ \"$(wc -l <answers)\" -lt 2 ]; do sleep 0.1; done; kill -HUP $!; wait $!";
+    const int status = std::system(script.c_str());
+    EXPECT_EQ(status, 0);
+    Settings saved;
+    ASSERT_TRUE(saved.open(data / "saves"));
+    EXPECT_EQ(saved.getInt("key_gold_number"), 4321);
 }
 
 TEST(Abuse, TheGameLetsGoOfItsFolderOnlyOnceThePhotoOnItsWayIsWritten) {
