@@ -192,6 +192,7 @@ TEST(Abuse, ClosingItsTerminalEndsTheGameAsCleanlyAsTheOtherSignalsToEnd) {
                 storeNoisyPhoto();
                 // Each frame makes progress after its commit, which only the next commit saves.
                 game.setFrameWatcher([&] { Settings::getInstance()->setInt("frames_played", ++frames); });
+                game.frames();
                 if (write(told[1], "!", 1) != 1) _exit(1);
                 for (;;) game.frames();
             } catch (const drive::Failure&) {
