@@ -34,7 +34,8 @@ bool parseOption(std::string_view name, std::string_view value, drive::Options& 
            parse(value.substr(cross + 1), options.height) && options.width > 0 && options.height > 0;
 }
 
-// Written to by the handler of the signals that end the game, so that a wait for the next command ends too.
+// Written to by the handler of the signals that end the game, so that a wait for the next command ends too. Its pipe
+// stays open as long as the process, for a signal may come at any moment.
 int wakeDescriptor = -1;
 
 void wake() { [[maybe_unused]] const ssize_t written = write(wakeDescriptor, "", 1); }
