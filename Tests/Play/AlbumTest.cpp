@@ -82,6 +82,11 @@ public:
     }
 };
 
+// The share notice gives the file's name on a line of its own.
+std::string sharedName(const Player& player) {
+    return "\n" + fs::path(player.pictures("share").at(0)).filename().string();
+}
+
 Paths thumbnailsOf(const std::vector<UserCakeStorageManager::Photo>& list) {
     Paths paths(6);
     std::ranges::transform(list, paths.begin(), &UserCakeStorageDataItem::getThumbnailPath);
@@ -132,7 +137,7 @@ TEST(Album, SavingAndSharingHandTheHostTheWholePicture) {
     EXPECT_EQ(player.text("text_content"), localized(10700016));
     player.press("btn_ok");
     player.press("btn_share");
-    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+    EXPECT_TRUE(player.hostWasShown(sharedName(player)));
 
     const Bitmap canvas = loadBitmap(photos()[0]->getCanvasPath()).value();
     EXPECT_GT(canvas.width, 500);
@@ -333,16 +338,19 @@ TEST(PhotoPreview, SavesAsOftenAsAskedAndClosesOnceItHasBeenShared) {
     Player player({.coins = 500});
     player.photographACake();
     EXPECT_EQ(log.count("show banner"), 1);
+    // As the album says it, in the game's own popup.
     for (int saves = 0; saves < 2; ++saves) {
         player.press("btn_save");
-        EXPECT_EQ(player.host().takeDialogs().size(), 1u);
+        EXPECT_EQ(player.text("text_content"), localized(10700016));
+        player.press("btn_ok");
     }
+    EXPECT_TRUE(player.host().takeDialogs().empty());
     ASSERT_EQ(player.pictures("default").size(), 2u);
     EXPECT_EQ(loadBitmap(player.pictures("default")[0]).value().width, 960);
     EXPECT_EQ(player.setting("sharePhoto"), "");
 
     player.press("btn_share");
-    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+    EXPECT_TRUE(player.hostWasShown(sharedName(player)));
     EXPECT_EQ(player.setting("sharePhoto"), "true");
     player.waitStill("MainRevodeScene");
     EXPECT_EQ(log.count("remove banner"), 1);
