@@ -140,8 +140,10 @@ std::optional<std::string> FileUtils::readFile(const std::string& name, std::siz
 bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + std::string(kDraftEnding);
     if (!writeAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        logError("Cannot write {}: {}", path, std::strerror(errno));
+        // The draft goes first, so that nothing the log does can leave it behind.
+        const int error = errno;
         unlink(draft.c_str());
+        logError("Cannot write {}: {}", path, std::strerror(error));
         return false;
     }
     // The new name outlasts a power cut only once its folder is synced.

@@ -207,10 +207,12 @@ bool UserCakeStorageManager::storeCakeImage(int cakeId, const Image* canvas, con
     return true;
 }
 
-// On the writing thread. Encoding the pictures is the slow part, which is why it is done here.
+// On the writing thread. Encoding the pictures is the slow part, which is why it is done here. Whatever stops it, an
+// exception too, is a failed write.
 void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo) {
-    bool written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
-    {
+    bool written = false;
+    try {
+        written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
         const std::lock_guard lock(disk->mutex);
         if (written) {
             // From what the file holds, so that a photo whose writing failed is never named.
@@ -219,6 +221,11 @@ void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const
             index[photo.id] = photo.entry;
             written = disk->writeIndex(std::move(index));
         }
+    } catch (const std::exception& error) {
+        logError("The photo {} cannot be written: {}", photo.id, error.what());
+    }
+    {
+        const std::lock_guard lock(disk->mutex);
         Outcome outcome = photo.outcome;
         outcome.written = written;
         disk->outcomes.push_back(outcome);

@@ -84,9 +84,19 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
     const Ids ids = idsOf(album);
     const auto before = files();
 
-    for (const std::string& file : Ids{"1006_canvas.png", "1006_thumbnail.png", kIndex}) {
+    // The last also runs out of memory as it tells of the failure, so that the writing thread meets an exception.
+    const std::pair<std::string, bool> cases[] = {
+        {"1006_canvas.png", false}, {"1006_thumbnail.png", false}, {kIndex, false}, {"1006_canvas.png", true}};
+    for (const auto& [file, throws] : cases) {
         // A folder where the draft goes stops the write even for root.
         fs::create_directory(folder / (file + ".writing"));
+        if (throws) {
+            setLogListener([thrown = false](LogLevel, std::string_view, std::string_view message) mutable {
+                if (thrown || !message.starts_with("Cannot write")) return;
+                thrown = true;
+                throw std::bad_alloc();
+            });
+        }
         // The photo is listed at once, and leaves again when its writing fails.
         EXPECT_TRUE(store(album)) << file;
         EXPECT_EQ(idsOf(album).front(), "1006") << file;
@@ -95,6 +105,7 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
             EXPECT_FALSE(album.deleteStoredCakeInfo(ids[0]));
         }
         fs::remove(folder / (file + ".writing"));
+        setLogListener({});
 
         EXPECT_EQ(files(), before) << file;
         EXPECT_EQ(idsOf(album), ids) << file;

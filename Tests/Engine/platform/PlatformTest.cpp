@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/Application.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
@@ -164,6 +166,24 @@ TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsIts
     EXPECT_TRUE(std::ranges::none_of(drafts, exists));
     EXPECT_TRUE(std::ranges::all_of(kept, exists));
     EXPECT_EQ(FileUtils::getInstance()->readFile(precious), "keep");
+}
+
+TEST(Application, FinishesTheWorkOnItsWayBeforeItLetsGoOfTheDataFolder) {
+    const TempFolder data;
+    ASSERT_TRUE(Application::configure({.width = 64, .height = 64, .windowless = true, .dataDir = data.path()}));
+    TestApplication application;
+    WorkQueue writer;
+    std::atomic<bool> wasHeldThroughout = false;
+    application.onFrame = [&](float) {
+        writer.post([&] {
+            // As long as a photo takes, and far longer than the steps after it on the way out.
+            std::this_thread::sleep_for(100ms);
+            wasHeldThroughout = !Settings().open(data.path());
+        });
+        Application::quit();
+    };
+    EXPECT_EQ(application.run(), 0);
+    EXPECT_TRUE(wasHeldThroughout);
 }
 
 TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
