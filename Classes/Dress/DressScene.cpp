@@ -1,10 +1,10 @@
 #include "Classes/Dress/DressScene.h"
 
 #include "Classes/Dress/DressSelectLayer.h"
-#include "Classes/Dress/PropManager.h"
 #include "Classes/Dress/Protagonist.h"
 #include "Classes/GameData/CurrencyUI.h"
 #include "Classes/GameData/PopupCostConfirm.h"
+#include "Classes/GameData/PropManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/LocalizedText.h"
