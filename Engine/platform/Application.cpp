@@ -76,7 +76,10 @@ bool Application::configure(const LaunchOptions& options) {
     if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
     if (options.dataDir.empty()) return true;
     files->setWritablePath(options.dataDir);
-    return Settings::getInstance()->open(files->getWritablePath());
+    if (!Settings::getInstance()->open(files->getWritablePath())) return false;
+    // Only now is no other run writing there.
+    FileUtils::removeDrafts(files->getWritablePath());
+    return true;
 }
 
 const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }

@@ -22,8 +22,9 @@ public:
     Application();
     virtual ~Application();
 
-    // Sets the asset and data folders and opens the settings. False, with a line in the log, if another process has
-    // the data folder or it cannot be locked (Settings::getRefusal() tells which); the start is then refused. It needs
+    // Sets the asset and data folders, opens the settings and removes the drafts that a killed run left in the data
+    // folder. False, with a line in the log, if another process has the data folder or it cannot be locked
+    // (Settings::getRefusal() tells which); the start is then refused, and nothing in the folder is touched. It needs
     // no delegate.
     static bool configure(const LaunchOptions& options);
     static const LaunchOptions& getOptions();

@@ -56,6 +56,15 @@ SavedValues lastWholeEntry(const std::string& file) {
 
 void garble(const std::string& file) { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }
 
+// To 64 GiB of nothing, sparsely, which would take all the memory there is to read whole.
+void lengthen(const std::string& file) { fs::resize_file(file, std::uintmax_t{64} << 30); }
+
+// With a folder in its place, which nothing can be renamed to.
+void block(const std::string& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
+
 void fillDisk(const TempFolder&) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit nothingFits{0, 0};
@@ -179,6 +188,8 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
     } cases[] = {
         {[](const TempFolder& data) { garble(data / "settings.db"); }, {"spare copy"}, 3, 6},
         {[](const TempFolder& data) { garble(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
+        {[](const TempFolder& data) { lengthen(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
+        {[](const TempFolder& data) { block(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
         {fillDisk, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
         {makeReadOnly, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
     };

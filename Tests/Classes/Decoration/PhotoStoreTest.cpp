@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
@@ -155,6 +156,21 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
     EXPECT_EQ(idsOf(UserCakeStorageManager()), Ids{"1001"});
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / (kIndex + ".damaged-1")), damaged);
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
+}
+
+TEST_F(PhotoStore, ReadsTheLongestIndexThatTheGameCouldWrite) {
+    // Six photos of each of 900 cakes, with the longest ids.
+    ValueMap index;
+    for (std::int64_t photo = 0; photo < 900 * 6; ++photo) {
+        const std::string id = std::to_string(999'999'999'999'999'999 - photo);
+        index[id] = ValueMap{{"KEY_CANVAS_FILE_PATH", id + "_canvas.png"},
+                             {"KEY_THUMBNAIL_FILE_PATH", id + "_thumbnail.png"},
+                             {"KEY_REFERENCE_CAKEID", INT_MAX}};
+    }
+    ASSERT_TRUE(writePropertyList(folder / kIndex, index));
+
+    EXPECT_EQ(UserCakeStorageManager().getCakeDatas().size(), index.size());
+    EXPECT_FALSE(files().contains(kIndex + ".damaged-1"));
 }
 
 TEST_F(PhotoStore, APhotoOnItsWayIsWrittenBeforeTheGameExits) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/LayerColor.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
@@ -139,6 +141,29 @@ TEST(Application, RunsAtMostSixtyFramesASecondAndSavesOnTheWayOut) {
     Settings saved;
     ASSERT_TRUE(saved.open(data.path()));
     EXPECT_EQ(saved.getInt("frames"), 20);
+}
+
+TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsItsOwn) {
+    namespace fs = std::filesystem;
+    const TempFolder data, elsewhere;
+    const std::string precious = elsewhere.write("precious", "keep");
+    const std::vector<std::string> drafts = {data.write("1000_canvas.png.writing", "half"),
+                                             data.write("CakeDataStoreFile.zr.writing", "<plist>"), data / "x.writing"};
+    fs::create_symlink(precious, drafts.back());
+    // A picture that no index names may be all that is left of a photo, and a folder is no draft.
+    const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"), data.write("y.writing/z", "")};
+    const auto exists = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
+
+    Settings running;
+    ASSERT_TRUE(running.open(data.path()));
+    EXPECT_FALSE(Application::configure({.windowless = true, .dataDir = data.path()}));
+    EXPECT_TRUE(std::ranges::all_of(drafts, exists)) << "another run may still be writing them";
+    running.close();
+
+    ASSERT_TRUE(Application::configure({.windowless = true, .dataDir = data.path()}));
+    EXPECT_TRUE(std::ranges::none_of(drafts, exists));
+    EXPECT_TRUE(std::ranges::all_of(kept, exists));
+    EXPECT_EQ(FileUtils::getInstance()->readFile(precious), "keep");
 }
 
 TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
