@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/Image.h"
@@ -34,7 +37,11 @@ constexpr float kLongestFrame = 0.1f;
 constexpr int kHiddenWaitMillis = 250;
 
 Application* current = nullptr;
+// Both are touched by signal handlers.
 std::atomic<bool> quitting = false;
+std::atomic<void (*)()> alsoOnSignal = nullptr;
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<void (*)()>::is_always_lock_free);
+
 std::atomic<bool> covered = false;
 
 // Between the game thread, which ends the frames, and the threads that wait for a picture of one.
@@ -56,6 +63,13 @@ void returnLargeBlocksToSystem() {
     constexpr int kSpareBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+}
+
+void quitOnSignal(int) {
+    const int savedError = errno;
+    quitting = true;
+    if (void (*const also)() = alsoOnSignal) also();
+    errno = savedError;
 }
 
 void drawScene(Renderer& renderer) { Director::getInstance()->draw(renderer); }
@@ -92,7 +106,10 @@ bool Application::configure(const LaunchOptions& options) {
     if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
     if (options.dataDir.empty()) return true;
     files->setWritablePath(options.dataDir);
-    return Settings::getInstance()->open(files->getWritablePath());
+    if (!Settings::getInstance()->open(files->getWritablePath())) return false;
+    // Only now is no other run writing there.
+    FileUtils::removeDrafts(files->getWritablePath());
+    return true;
 }
 
 const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }
@@ -109,12 +126,7 @@ std::string Application::getCurrentLanguageCode() {
     return "en";
 }
 
-void Application::quit() {
-    quitting = true;
-    // Through the lock, so that a thread about to wait for a frame either sees the flag or hears this.
-    { const std::lock_guard lock(frameEnds().mutex); }
-    frameEnds().ended.notify_all();
-}
+void Application::quit() { quitting = true; }
 
 bool Application::isQuitting() { return quitting; }
 
@@ -131,6 +143,19 @@ std::optional<Bitmap> Application::waitForPicture(std::chrono::milliseconds pati
     --ends.waiting;
     if (!ended || ends.count == asked) return std::nullopt;
     return ends.picture;
+}
+
+void Application::quitOnSignals(void (*also)()) {
+    alsoOnSignal = also;
+    struct sigaction action {};
+    action.sa_handler = quitOnSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 bool Application::launch() {
@@ -180,6 +205,7 @@ Image* Application::captureScreen() {
 }
 
 int Application::run() {
+    quitOnSignals();
     if (!launch()) {
         shutDown();
         return EXIT_FAILURE;
@@ -231,7 +257,12 @@ bool Application::pumpEvents(InputTranslator& input) {
 }
 
 void Application::shutDown() {
+    // quit() must be safe in a signal handler, so those waiting for a frame hear of it here.
+    { const std::lock_guard lock(frameEnds().mutex); }
+    frameEnds().ended.notify_all();
     Director::getInstance()->end();
+    // A second game may start as soon as the folder is free, and it has to find everything written.
+    WorkQueue::finishAll();
     Settings::getInstance()->commit();
     Settings::getInstance()->close();
     AudioEngine::getInstance()->closeDevice();

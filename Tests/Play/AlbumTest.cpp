@@ -251,13 +251,20 @@ TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {
         return png.substr(0, png.find("IDAT") + 8);
     };
     const std::string large = codec::encodePng(Bitmap(1024, 1024), true).value();
+    const std::string small = codec::encodePng(Bitmap(1, 1), true).value();
+    constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
     const struct {
         std::string thumbnail, canvas;
         int savedText;
+        // The file is lengthened to this with nothing, as a sparse file is.
+        std::uintmax_t length = 0;
     } cases[] = {
         {large, "", 10700016},
         {cutShort(8192), "", 10700016},
         {"", large, 10700044},
+        // Reading either whole would take all the memory there is.
+        {small, "", 10700016, k64GiB},
+        {"", small, 10700044, k64GiB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -265,8 +272,12 @@ TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {
         Player player;
         player.addPhotos(1);
         const auto photo = photos().front();
-        if (!c.thumbnail.empty()) std::ofstream(photo->getThumbnailPath(), std::ios::binary) << c.thumbnail;
-        if (!c.canvas.empty()) std::ofstream(photo->getCanvasPath(), std::ios::binary) << c.canvas;
+        for (const auto& [path, bytes] :
+             {std::pair{photo->getThumbnailPath(), c.thumbnail}, {photo->getCanvasPath(), c.canvas}}) {
+            if (bytes.empty()) continue;
+            std::ofstream(path, std::ios::binary) << bytes;
+            if (c.length > 0) fs::resize_file(path, c.length);
+        }
 
         player.openAlbum();
         EXPECT_EQ(player.shown()[0].ends_with("lost_print.png"), !c.thumbnail.empty());
