@@ -28,9 +28,20 @@ struct Launcher : testing::Test {
 };
 
 TEST_F(Launcher, BadOptionsGetTheUsageText) {
-    for (const char* options : {"--frosting", "--size", "--size 0x0", "--size big", "--language fr", "--data-dir ''"}) {
-        EXPECT_EQ(run(std::string(LAUNCHER " ") + options), 2) << options;
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frosting", "unknown option --frosting"},
+        {"--size", "--size needs a value"},
+        {"--size 0x0", "each side must be"},
+        {"--size big", "not a size: big"},
+        {"--language fr", "unknown language fr"},
+        {"--data-dir ''", "--data-dir needs a value"},
+        // Not text in UTF-8, which the launcher chooses where the locale has no character set.
+        {"--data-dir \"$(printf 'caf\\351')\"", "not text in this system's character set"},
+    };
+    for (const auto& [options, says] : cases) {
+        EXPECT_EQ(run(std::string("timeout 60 " LAUNCHER " ") + options), 2) << options;
         EXPECT_THAT(output, HasSubstr("Usage: cake-shop"));
+        EXPECT_THAT(output, HasSubstr(says));
     }
 }
 
