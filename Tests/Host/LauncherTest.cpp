@@ -58,16 +58,22 @@ TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
     }
 }
 
-TEST_F(Launcher, RefusesADataFolderThatCannotBeLockedAndSaysSo) {
-    // A file where the folder should be: the player is told what is wrong, not that the game is open elsewhere.
-    folder.write("not-a-folder", "x");
-    for (const auto& [language, notice] :
-         {std::pair{"en", "dialog: Cake Shop cannot keep its saved game in this folder"},
-          {"zh", "dialog: 蛋糕店不能把存档放在"}}) {
-        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(language) + " --data-dir " +
-                      folder / "not-a-folder"),
-                  1);
-        EXPECT_THAT(output, HasSubstr(notice));
+TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
+    // A file where the folder should be, and a folder too deep to save in: the player is told what is wrong, not that
+    // the game is open elsewhere.
+    const struct {
+        std::string folder;
+        const char* language;
+        const char* notice;
+    } cases[] = {
+        {folder.write("not-a-folder", "x"), "en", "dialog: Cake Shop cannot keep its saved game in this folder"},
+        {folder / "not-a-folder", "zh", "dialog: 蛋糕店不能把存档放在"},
+        {folder.deepFolder(4000), "en", "dddd\nIts path is too long."},
+        {folder.deepFolder(4000), "zh", "dddd\n这个文件夹的路径太长了"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(c.language) + " --data-dir " + c.folder), 1);
+        EXPECT_THAT(output, HasSubstr(c.notice));
         EXPECT_THAT(output, testing::Not(HasSubstr("already open")));
     }
 }
