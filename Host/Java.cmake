@@ -7,8 +7,9 @@ if(WERROR)
     list(APPEND CMAKE_JAVA_COMPILE_FLAGS -Werror)
 endif()
 
-# The host does little, so the JVM is kept small and quick to start. -Xrs leaves Ctrl-C to the game, which then closes
-# as it does for its window's button; the main thread runs the game and gets a native thread's stack.
+# The host does little, so the JVM is kept small and quick to start. -Xrs leaves SIGTERM, Ctrl-C and the closing of the
+# terminal to the game, which then closes as it does for its window's button; the main thread runs the game and gets a
+# native thread's stack.
 set(JVM_OPTIONS -XX:+UseSerialGC -Xms4m -Xmx64m -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xrs -Xss8m)
 
 # Builds lib/NAME.jar from the Java sources under `folder`. Further arguments name the jar targets that it uses.

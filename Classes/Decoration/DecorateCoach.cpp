@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Classes/Decoration/CakeView.h"
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Engine/action/Actions.h"
@@ -22,9 +21,10 @@ const TaskResult* currentOrder() { return CakeDataManager::getInstance()->getCur
 
 }  // namespace
 
-bool DecorateCoach::init(DecorateScene& table) {
+bool DecorateCoach::init(const DecorateScene::Table& scene, Node& layer) {
     if (!Node::init()) return false;
-    scene = &table;
+    table = scene;
+    controls = &layer;
     return true;
 }
 
@@ -40,7 +40,7 @@ void DecorateCoach::comeToFront() {
 
 DecorateInfo* DecorateCoach::getCurrentTaskDecorationInfo() const {
     const DecorateDataManager* items = DecorateDataManager::getInstance();
-    const int category = items->getTypeId(scene->currentStep().get_type());
+    const int category = items->getTypeId(table.step().get_type());
     if (!currentOrder() || category == 0) return nullptr;
 
     DecorateInfo* wanted = nullptr;
@@ -50,7 +50,7 @@ DecorateInfo* DecorateCoach::getCurrentTaskDecorationInfo() const {
 }
 
 void DecorateCoach::showTaskTip() {
-    if (currentOrder() && currentOrder()->cakeId != scene->cakeId) return;
+    if (currentOrder() && currentOrder()->cakeId != table.cakeId()) return;
 
     const DecorateInfo* wanted = getCurrentTaskDecorationInfo();
     if (wanted && taskTipNode) {
@@ -76,7 +76,7 @@ void DecorateCoach::createTaskTip() {
     taskTipNode = CSUtil::createNode("deco_cake_task.csb");
     if (!taskTipNode) return;
     taskTipTimeline = CSUtil::createActionTimeLine(taskTipNode);
-    scene->addToUILayer(taskTipNode);
+    controls->addChild(taskTipNode, 0, 0);
     taskTipNode->find<Sprite>("task_head1_1")
         ->setTexture("ui_public/makecake/decorate/task_head/task_" + currentOrder()->npcName + ".png");
     taskTipNode->findByName("x")->setVisible(false);
@@ -99,7 +99,7 @@ void DecorateCoach::onDecorationChanged() {
 bool DecorateCoach::refreshTaskTick() {
     const DecorateInfo* wanted = getCurrentTaskDecorationInfo();
     if (!wanted) return false;
-    const bool isOnCake = std::ranges::count(scene->cakeView->getCakeDecorations(), wanted->get_id()) > 0;
+    const bool isOnCake = std::ranges::count(table.cake()->getCakeDecorations(), wanted->get_id()) > 0;
     taskTipNode->findByName("verify")->setVisible(isOnCake);
     return isOnCake;
 }
@@ -113,7 +113,7 @@ void DecorateCoach::showDecorationTip(const Node* cell) {
         comeToFront();
     }
 
-    const CakeView* cake = scene->cakeView;
+    const CakeView* cake = table.cake();
     const std::vector<std::string> bones = cake->getCurrentControlBoneNames();
     const Vec2 start = cell->convertToWorldSpace(cell->getContentSize().middle());
     const Vec2 target = cake->getBoneWorldPosition(bones.empty() ? "mask" : bones.front());

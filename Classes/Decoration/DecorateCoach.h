@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Classes/Decoration/DecorateScene.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
@@ -14,15 +15,17 @@ class Sprite;
 
 class DecorateInfo;
 class DecorateItemView;
-class DecorateScene;
 class GestureHand;
 
-// It belongs to one scene, and reads the table as it stands: the step, the cake, the tool, the panel and the step
-// buttons. Its hands are its own children; the card lies in the scene's layer of controls, below the layout.
+// It belongs to one scene, whose child it is, and reads the table as it stands: the step, the cake, the tool, the
+// panel and the step buttons. Its hands are its own children; the card lies in the scene's layer of controls, below
+// the layout.
 class DecorateCoach : public engine::Node {
 public:
-    static DecorateCoach* create(DecorateScene& scene) { return engine::make<DecorateCoach>(scene); }
-    bool init(DecorateScene& scene);
+    static DecorateCoach* create(const DecorateScene::Table& table, engine::Node& controls) {
+        return engine::make<DecorateCoach>(table, controls);
+    }
+    bool init(const DecorateScene::Table& table, engine::Node& controls);
 
     // The order's card, refreshed for the step that has just begun.
     void showTaskTip();
@@ -59,7 +62,8 @@ private:
     // In front of whatever has come onto the table since.
     void comeToFront();
 
-    DecorateScene* scene = nullptr;
+    DecorateScene::Table table;
+    engine::Node* controls = nullptr;
 
     engine::Node* taskTipNode = nullptr;
     engine::ActionTimeline* taskTipTimeline = nullptr;

@@ -7,7 +7,6 @@
 #include "Classes/Decoration/CakeView.h"
 #include "Classes/Decoration/DecorateCoach.h"
 #include "Classes/Decoration/DecorateItemView.h"
-#include "Classes/Decoration/DecorateScene.h"
 #include "Classes/Decoration/GestureHand.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
@@ -67,7 +66,7 @@ void DecorateCoach::startNextMoveHints() {
         schedule([this](float seconds) { watchForIdling(seconds); }, 0, kWatchKey);
     }
     nextMoveHand->hide();
-    secondsToNextMove = scene->currentStep().get_showPanel() ? kPauseForPanel : kPauseForTool;
+    secondsToNextMove = table.step().get_showPanel() ? kPauseForPanel : kPauseForTool;
 }
 
 void DecorateCoach::stopNextMoveHints() {
@@ -76,8 +75,8 @@ void DecorateCoach::stopNextMoveHints() {
 }
 
 void DecorateCoach::watchForIdling(float seconds) {
-    const bool isExplaining =
-        std::ranges::any_of(scene->getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
+    const bool isExplaining = std::ranges::any_of(getParent()->getChildren(),
+                                                  [](Node* child) { return dynamic_cast<ForceGuidanceLayer*>(child); });
     if (isExplaining) return;
 
     if (Director::getInstance()->getEventDispatcher()->isAnyFingerDown()) {
@@ -92,41 +91,41 @@ void DecorateCoach::watchForIdling(float seconds) {
 }
 
 void DecorateCoach::showNextMove() {
-    const DecorateStepInfo& step = scene->currentStep();
-    const DecorateScene::StepButton& next = scene->nextButton;
-    if (scene->toolSprite && !next.shown) {
-        const Rect tool = scene->toolSprite->getWorldBoundingBox();
-        const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", scene->cakeId, step.get_type()));
+    const DecorateStepInfo& step = table.step();
+    const Node* next = table.nextButton();
+    if (table.tool() && !next) {
+        const Rect tool = table.tool()->getWorldBoundingBox();
+        const Rect area = getPaintArea(fmt::format("content/decorate/{}/{}/1.png", table.cakeId(), step.get_type()));
         nextMoveHand->showDrag(scribble(tool.middle(), area, pointIn(tool, 0, 1) - tool.middle()),
                                step.get_toolSource());
     } else if (const DecorateItemView* cell = suggestItem()) {
         showHowToUse(cell);
-    } else if (next.shown) {
-        nextMoveHand->showTap(middleOf(next.node->findByName("btn_next")));
-    } else if (scene->panelShown && scene->view("btn_affirm")->isVisible()) {
-        nextMoveHand->showTap(middleOf(scene->view("btn_affirm")));
+    } else if (next) {
+        nextMoveHand->showTap(middleOf(next));
+    } else if (table.isPanelShown() && table.affirmButton()->isVisible()) {
+        nextMoveHand->showTap(middleOf(table.affirmButton()));
     }
 }
 
 // Where that paint would lie. A step that paints nothing works on the whole cake.
 Rect DecorateCoach::getPaintArea(const std::string& paintImage) const {
-    const DecorateStepInfo& step = scene->currentStep();
+    const DecorateStepInfo& step = table.step();
     const std::vector<std::string> bones = step.get_boneNames();
     const bool paints = step.get_actionType() == StepType::SMEAR && !bones.empty();
     const Texture2D* paint = paints ? TextureCache::getInstance()->addImage(paintImage) : nullptr;
-    const CakeView* cake = scene->cakeView;
+    const CakeView* cake = table.cake();
     if (!paint) return cake->getCakeMaskAreaInWorldSpace();
     return {cake->getBoneWorldPosition(bones.front()) - paint->getContentSize().middle(), paint->getContentSize()};
 }
 
 // What has been ordered and is still missing. Failing that, any item, until one of the panel's is on the cake.
 const DecorateItemView* DecorateCoach::suggestItem() const {
-    if (!scene->panelShown) return nullptr;
+    if (!table.isPanelShown()) return nullptr;
     const TaskResult* order = CakeDataManager::getInstance()->getCurrentUserRequirement();
-    const std::vector<int> onCake = scene->cakeView->getCakeDecorations();
+    const std::vector<int> onCake = table.cake()->getCakeDecorations();
     const DecorateItemView* any = nullptr;
     bool isAnyUsed = false;
-    for (const DecorateItemView* cell : scene->itemViews) {
+    for (const DecorateItemView* cell : table.items()) {
         const int item = cell->getTag();
         const bool isOrdered = order && std::ranges::count(order->decorations, item) > 0;
         if (std::ranges::count(onCake, item) > 0) {
@@ -140,7 +139,7 @@ const DecorateItemView* DecorateCoach::suggestItem() const {
 }
 
 void DecorateCoach::showHowToUse(const DecorateItemView* cell) {
-    const Rect list = scene->itemScrollView->getWorldBoundingBox();
+    const Rect list = table.itemList()->getWorldBoundingBox();
     const Vec2 start = middleOf(cell);
     if (!list.contains(start)) {
         const Vec2 reach(0, start.y < list.minY() ? kSwipeReach : -kSwipeReach);
@@ -150,11 +149,11 @@ void DecorateCoach::showHowToUse(const DecorateItemView* cell) {
 
     const std::string item = std::to_string(cell->getTag());
     const std::string icon = DecorateDataManager::getInstance()->getDecorateItemIcon(cell->getTag());
-    const CakeView* cake = scene->cakeView;
-    if (scene->currentStep().get_actionType() == StepType::SMEAR) {
-        nextMoveHand->showDrag(scribble(start, getPaintArea(scene->itemImage(item)), kBrushTip),
-                               scene->itemImage("tool/" + item));
-    } else if (scene->currentStep().get_type() == DecorateScene::kCandyType) {
+    const CakeView* cake = table.cake();
+    if (table.step().get_actionType() == StepType::SMEAR) {
+        nextMoveHand->showDrag(scribble(start, getPaintArea(table.itemImage(item)), kBrushTip),
+                               table.itemImage("tool/" + item));
+    } else if (table.step().get_type() == DecorateScene::kCandyType) {
         const Rect area = cake->getCandyAreaInWorldSpace();
         const Vec2 right = pointIn(area, 0.75f, 1) + Vec2(0, kShakerHeight);
         const Vec2 left = pointIn(area, 0.25f, 1) + Vec2(0, kShakerHeight);

@@ -48,7 +48,7 @@ bool DecorateScene::init(int cake, bool choose) {
     if (!initWithCSBFile("deco_cake_ui.csb") || !rootNode) return false;
     cakeId = cake;
     chooseEmbryo = choose;
-    coach = DecorateCoach::create(*this);
+    coach = DecorateCoach::create(Table(*this), *uiLayer);
     addChild(coach, kTopZOrder);
     setBackground("ui_public/makecake/selecte/bg.jpg");
     play("default", true);

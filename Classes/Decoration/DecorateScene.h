@@ -55,10 +55,34 @@ public:
     void onDecorateDataChanged(int id) override;
     void onDecorationChanged(long decorateId) override;
 
-private:
-    // The coach reads the table as it stands.
-    friend class DecorateCoach;
+    // What the coach may read of the table, always as it stands.
+    class Table {
+    public:
+        Table() = default;
+        explicit Table(const DecorateScene& scene) : scene(&scene) {}
 
+        int cakeId() const { return scene->cakeId; }
+        const DecorateStepInfo& step() const { return scene->currentStep(); }
+        const CakeView* cake() const { return scene->cakeView; }
+        // The step's tool, or null.
+        const DragSprite* tool() const { return scene->toolSprite; }
+        // The panel, its cells and the list that scrolls them.
+        bool isPanelShown() const { return scene->panelShown; }
+        const std::vector<engine::RefPtr<DecorateItemView>>& items() const { return scene->itemViews; }
+        const DragScrollView* itemList() const { return scene->itemScrollView; }
+        // A picture in the folder of the panel's category.
+        std::string itemImage(const std::string& name) const { return scene->itemImage(name); }
+        // The button to the next step while it is shown, else null; and the one that ends the decorating.
+        const engine::Node* nextButton() const {
+            return scene->nextButton.shown ? scene->nextButton.node->findByName("btn_next") : nullptr;
+        }
+        const engine::Node* affirmButton() const { return scene->view("btn_affirm"); }
+
+    private:
+        const DecorateScene* scene = nullptr;
+    };
+
+private:
     using StudioLayer::init;
     using Callback = std::function<void()>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Promotion/PromotionDocument.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
@@ -11,6 +12,13 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kLongestName = 200;
+
+// A run records the names in two documents' lists at most, its cached one and the server's. Escaped, each byte of a
+// name takes at most six, and its tags and indentation less than kMarkupBytes. A record of more than twice that is
+// none that the game wrote.
+constexpr std::size_t kMostRecordedNames = 2 * 2 * PromotionDocument::kMaxElements;
+constexpr std::size_t kMarkupBytes = 40;
+constexpr std::size_t kMostRecordBytes = 2 * kMostRecordedNames * (6 * kLongestName + kMarkupBytes);
 
 }  // namespace
 
@@ -48,7 +56,7 @@ void PromotionAssetsManager::flushCachFileRecord() const {
 }
 
 ValueVector PromotionAssetsManager::getCacheFileNameRecords() const {
-    return readPropertyList(getLocalAssetsDir() + kRecordFile).asValueVector();
+    return readPropertyList(getLocalAssetsDir() + kRecordFile, kMostRecordBytes).asValueVector();
 }
 
 void PromotionAssetsManager::removeUnusedResource() const {

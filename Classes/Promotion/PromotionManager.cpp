@@ -53,7 +53,9 @@ void PromotionManager::initialization() {
 }
 
 bool PromotionManager::parseLocalPromotionConfig() {
-    const std::optional<std::string> text = FileUtils::getInstance()->readFile(cachedDocumentPath());
+    // Only a document that was taken whole is kept, and it is never longer than a download may be.
+    const std::optional<std::string> text =
+        FileUtils::getInstance()->readFile(cachedDocumentPath(), PromotionDocument::kMaxBytes);
     if (!text) return false;
     if (text->empty()) {
         FileUtils::removeFile(cachedDocumentPath());

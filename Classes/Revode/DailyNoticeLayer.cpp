@@ -12,16 +12,12 @@ DailyNoticeLayer* DailyNoticeLayer::show(DNType type, std::function<void()> onFi
 bool DailyNoticeLayer::init(DNType type, std::function<void()> onFinished) {
     if (!initWithCSBFile("csb/open.csb") || !rootNode) return false;
 
-    m_finishCallback = std::move(onFinished);
     if (type == DNType::DAY_END) view<ui::Text>("txt")->setString("营业结束");
     view("opening")->setVisible(type == DNType::DAY_START);
     view("closing")->setVisible(type == DNType::DAY_END);
     const int day = DailyTaskController::getInstance()->getDayCount();
     view<ui::Text>("txt_day")->setString("第 " + std::to_string(day) + " 天");
     view<ui::Text>("txt_date")->setString(std::to_string(day));
-    playThen("in", [this] {
-        fire(m_finishCallback);
-        removeFromParent();
-    });
+    playThenRemove("in", std::move(onFinished));
     return true;
 }

@@ -15,6 +15,4 @@ public:
 
 private:
     using StudioLayer::init;
-
-    std::function<void()> m_finishCallback;
 };

@@ -71,7 +71,6 @@ void DayNightSwitchLayer::showRewards() {
 }
 
 void DayNightSwitchLayer::onButtonTapped(Node* button) {
-    if (paid) return;
     const std::string& name = button->getName();
     if (name == "btn_complete") {
         playThen("get_in", [this] { play("get_standby"); });
@@ -89,9 +88,10 @@ void DayNightSwitchLayer::collect() {
     payAndLeave(kTicketIcon, 1);
 }
 
-// The video's first reward is baked cakes in place of tickets.
+// The video's first reward is baked cakes in place of tickets. A video that ends once the night is on its way out
+// pays nothing.
 void DayNightSwitchLayer::onVideoAdsRewarded(bool skipped) {
-    if (skipped || paid) return;
+    if (skipped || dismissing) return;
     CakeDataManager::getInstance()->changeCakeEmbryoNum(day->getRewardExtra1(), 2 * day->getRewardNum1());
     payAndLeave(CakeDataInfo::lobbyIcon(day->getRewardExtra1()), 2);
 }
@@ -101,7 +101,6 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
     const auto announce = [this](const std::string& icon, int amount, float delay, const char* key) {
         scheduleOnce([=] { UIHelper::showGetHint(icon, amount); }, delay, key);
     };
-    paid = true;
     DailyTaskController::getInstance()->markDaySettled();
     announce(firstRewardIcon, times * day->getRewardNum1(), kFirstToastDelay, "reward1");
     if (rewardItemId != 0) {
@@ -111,7 +110,7 @@ void DayNightSwitchLayer::payAndLeave(const std::string& firstRewardIcon, int ti
         announce(decorations->getDecorateItemIcon(rewardItemId), amount, kSecondToastDelay, "reward2");
     }
     CurrencyManager::getInstance()->updateDiamond(times * day->getRewardDiamond(), true);
-    playThen("out", [this] { dayChangeFinished(); });
+    playOutAndRemove([this] { dayChangeFinished(); });
 }
 
 void DayNightSwitchLayer::beginNextDay() {
@@ -125,5 +124,4 @@ void DayNightSwitchLayer::dayChangeFinished() {
     TextureCache::getInstance()->shrink();
     beginNextDay();
     DailyNoticeLayer::show(DNType::DAY_START);
-    removeFromParent();
 }

@@ -29,6 +29,4 @@ private:
     const DailyData* day = nullptr;
     // The decoration that the day pays; 0 if its category has none.
     int rewardItemId = 0;
-    // From then on nothing may pay again or interrupt the change of day.
-    bool paid = false;
 };

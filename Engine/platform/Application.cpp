@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/TextureCache.h"
@@ -31,7 +34,10 @@ constexpr float kLongestFrame = 0.1f;
 constexpr int kHiddenWaitMillis = 250;
 
 Application* current = nullptr;
+// Both are touched by signal handlers.
 std::atomic<bool> quitting = false;
+std::atomic<void (*)()> alsoOnSignal = nullptr;
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<void (*)()>::is_always_lock_free);
 
 // Left to itself the allocator keeps the memory of freed pictures, in a heap for each thread that decoded one.
 void returnLargeBlocksToSystem() {
@@ -40,6 +46,13 @@ void returnLargeBlocksToSystem() {
     constexpr int kSpareBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+}
+
+void quitOnSignal(int) {
+    const int savedError = errno;
+    quitting = true;
+    if (void (*const also)() = alsoOnSignal) also();
+    errno = savedError;
 }
 
 void drawScene(Renderer& renderer) { Director::getInstance()->draw(renderer); }
@@ -76,7 +89,10 @@ bool Application::configure(const LaunchOptions& options) {
     if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
     if (options.dataDir.empty()) return true;
     files->setWritablePath(options.dataDir);
-    return Settings::getInstance()->open(files->getWritablePath());
+    if (!Settings::getInstance()->open(files->getWritablePath())) return false;
+    // Only now is no other run writing there.
+    FileUtils::removeDrafts(files->getWritablePath());
+    return true;
 }
 
 const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }
@@ -96,6 +112,19 @@ std::string Application::getCurrentLanguageCode() {
 void Application::quit() { quitting = true; }
 
 bool Application::isQuitting() { return quitting; }
+
+void Application::quitOnSignals(void (*also)()) {
+    alsoOnSignal = also;
+    struct sigaction action {};
+    action.sa_handler = quitOnSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 bool Application::launch() {
     returnLargeBlocksToSystem();
@@ -125,6 +154,7 @@ Image* Application::captureScreen() {
 }
 
 int Application::run() {
+    quitOnSignals();
     if (!launch()) {
         shutDown();
         return EXIT_FAILURE;
@@ -175,6 +205,8 @@ bool Application::pumpEvents(InputTranslator& input) {
 
 void Application::shutDown() {
     Director::getInstance()->end();
+    // A second game may start as soon as the folder is free, and it has to find everything written.
+    WorkQueue::finishAll();
     Settings::getInstance()->commit();
     Settings::getInstance()->close();
     AudioEngine::getInstance()->closeDevice();

@@ -22,8 +22,9 @@ public:
     Application();
     virtual ~Application();
 
-    // Sets the asset and data folders and opens the settings. False, with a line in the log, if another process has
-    // the data folder or it cannot be locked (Settings::getRefusal() tells which); the start is then refused. It needs
+    // Sets the asset and data folders, opens the settings and removes the drafts that a killed run left in the data
+    // folder. False, with a line in the log, if another process has the data folder or it cannot be locked
+    // (Settings::getRefusal() tells which); the start is then refused, and nothing in the folder is touched. It needs
     // no delegate.
     static bool configure(const LaunchOptions& options);
     static const LaunchOptions& getOptions();
@@ -36,6 +37,10 @@ public:
     // Any thread may call it.
     static void quit();
     static bool isQuitting();
+    // From now on SIGTERM, SIGINT and SIGHUP (its terminal closing) call quit(), as the window's button does, and then
+    // `alsoOnSignal` if one is given, which must be safe in a signal handler. A signal that the process was started
+    // ignoring, as under nohup, stays ignored. run() calls it.
+    static void quitOnSignals(void (*alsoOnSignal)() = nullptr);
 
     // Runs the delegate's start-up. False if that fails or opens no view.
     bool launch();
@@ -45,7 +50,8 @@ public:
     // Each draws the screen as things stand, without moving time: to show it, or to give its pixels.
     void drawFrame();
     Image* captureScreen();
-    // Takes down the scene, saves, and closes the sound device and the view.
+    // Takes down the scene, waits for what is still being written, saves and lets go of the data folder, and closes the
+    // sound device and the view.
     void shutDown();
 
     // The shortest time between two frames of run().

@@ -21,8 +21,8 @@ constexpr float kRoundingError = 0.01f;
 GLContextAttrs contextAttrs;
 
 bool startVideo(bool windowless) {
-    // With a window, Ctrl-C closes the game as the window's button does. Without one, nobody reads such events.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, windowless ? "1" : "0");
+    // The signals that end the game are the application's: see Application::quitOnSignals().
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

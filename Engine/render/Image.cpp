@@ -23,6 +23,10 @@ std::optional<Bitmap> decodeOrLog(std::string_view bytes, const std::string& nam
     return bitmap;
 }
 
+std::optional<std::string> readPicture(const std::string& file, int maxSide) {
+    return FileUtils::getInstance()->readFile(file, codec::mostFileBytes(maxSide));
+}
+
 bool hasJpegName(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     return dot != path.npos && (strcasecmp(&path[dot], ".jpg") == 0 || strcasecmp(&path[dot], ".jpeg") == 0);
@@ -31,7 +35,7 @@ bool hasJpegName(const std::string& path) {
 }  // namespace
 
 std::optional<Bitmap> loadBitmap(const std::string& file, int maxSide) {
-    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
+    const std::optional<std::string> bytes = readPicture(file, maxSide);
     return bytes ? decodeOrLog(*bytes, file, maxSide) : std::nullopt;
 }
 
@@ -42,7 +46,7 @@ bool saveBitmap(const Bitmap& bitmap, const std::string& path, bool toRGB) {
 }
 
 Image* Image::createWithFile(const std::string& file, int maxSide) {
-    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(file);
+    const std::optional<std::string> bytes = readPicture(file, maxSide);
     return bytes ? createWithData(*bytes, file, maxSide) : nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Image : public Ref {
 public:
     // PNG or JPEG. Null if the file is missing; null, with one line in the log, if the data is damaged or has a side
-    // longer than `maxSide`.
+    // longer than `maxSide`, or if the file is longer than any such picture, when it is not read at all.
     static Image* createWithFile(const std::string& file, int maxSide = kMaxImageSide);
     static Image* createWithData(std::string_view bytes, const std::string& nameForLog, int maxSide = kMaxImageSide);
     static Image* create(Bitmap bitmap) { return construct<Image>(std::move(bitmap)); }

@@ -15,7 +15,7 @@ constexpr std::size_t kBudgetBytes = 64 << 20;
 constexpr unsigned kFewestPixelsForAThread = 64 * 64;
 
 RefPtr<Texture2D> startLoading(const std::string& path, const std::string& file) {
-    std::optional<std::string> bytes = FileUtils::getInstance()->readFile(path);
+    std::optional<std::string> bytes = FileUtils::getInstance()->readFile(path, codec::mostFileBytes(kMaxImageSide));
     const std::optional<codec::Dimensions> size = bytes ? codec::measure(*bytes) : std::nullopt;
     if (!size || size->width * size->height < kFewestPixelsForAThread) return nullptr;
     return makeRef<Texture2D>(std::move(*bytes), *size, file);

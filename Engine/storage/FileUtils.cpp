@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kDraftEnding = ".writing";
 
 bool isAbsolute(const std::string& path) { return path.starts_with('/'); }
 
@@ -113,10 +116,14 @@ std::vector<std::string> FileUtils::getMissingFiles() const {
     return {missing.begin(), missing.end()};
 }
 
-std::optional<std::string> FileUtils::readFile(const std::string& name) {
+std::optional<std::string> FileUtils::readFile(const std::string& name, std::size_t mostBytes) {
     const FileDescriptor file(fullPathForFilename(name), O_RDONLY);
     struct stat status;
     if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+        logError("{}: a file of {} bytes is larger than any that belongs here", name, status.st_size);
+        return std::nullopt;
+    }
 
     std::string bytes(status.st_size, '\0');
     for (size_t filled = 0; filled < bytes.size();) {
@@ -131,10 +138,12 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) {
 }
 
 bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".writing";
+    const std::string draft = path + std::string(kDraftEnding);
     if (!writeAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        logError("Cannot write {}: {}", path, std::strerror(errno));
+        // The draft goes first, so that nothing the log does can leave it behind.
+        const int error = errno;
         unlink(draft.c_str());
+        logError("Cannot write {}: {}", path, std::strerror(error));
         return false;
     }
     // The new name outlasts a power cut only once its folder is synced.
@@ -150,6 +159,18 @@ std::optional<std::string> FileUtils::setAside(const std::string& path) {
         if (access(aside.c_str(), F_OK) == 0) continue;
         if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
         return aside;
+    }
+}
+
+void FileUtils::removeDrafts(const std::string& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        // A folder of that name is none that writeFile() made. A draft that cannot be removed is left for the next run.
+        std::error_code ignored;
+        const bool isDraft = entry->path().filename().string().ends_with(kDraftEnding) &&
+                             !fs::is_directory(entry->symlink_status(ignored));
+        if (isDraft) fs::remove(entry->path(), ignored);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -34,14 +36,20 @@ public:
     // The assets that were asked for and not found, sorted.
     std::vector<std::string> getMissingFiles() const;
 
-    // The file's bytes, or nothing if it is missing or cannot be read.
-    std::optional<std::string> readFile(const std::string& name);
+    static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+    // The file's bytes, or nothing if it is missing or cannot be read. A file longer than `mostBytes` is not read at
+    // all, and is logged: none that belongs there is so long, and reading it could take all the memory there is.
+    std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes = kAnySize);
 
     // Writes beside the file, syncs and renames, so the file is replaced whole or not at all. A failure is logged.
     static bool writeFile(const std::string& path, std::string_view bytes);
     static bool removeFile(const std::string& path);
     // Renames a damaged file to an unused name beside it. Gives that name, or nothing if it could not be moved.
     static std::optional<std::string> setAside(const std::string& path);
+    // Removes the drafts that writeFile() left directly in the folder when the process died in the middle. Only for a
+    // folder that no other process is writing to.
+    static void removeDrafts(const std::string& folder);
 
     static bool isDirectoryExist(const std::string& path);
     // Creates the missing parents too. True if the folder is there afterwards.

@@ -72,8 +72,8 @@ void writeItem(pugi::xml_node parent, const Value& item) {
 
 }  // namespace
 
-Value readPropertyList(const std::string& name) {
-    const auto bytes = FileUtils::getInstance()->readFile(name);
+Value readPropertyList(const std::string& name, std::size_t mostBytes) {
+    const auto bytes = FileUtils::getInstance()->readFile(name, mostBytes);
     if (!bytes) return {};
 
     pugi::xml_document document;

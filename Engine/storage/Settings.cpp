@@ -64,12 +64,15 @@ bool Settings::open(const std::string& folder) {
         store->setAside();
         spare->setAside();
     }
-    const bool spareIsNewer = spare->getRevision() > store->getRevision();
+    // What the store's log held went with it, and the spare, written after the store, holds it if it is as new.
+    const bool lostLog = store->lostItsLog();
+    const bool spareIsNewer =
+        spare->getRevision() > store->getRevision() || (lostLog && spare->getRevision() == store->getRevision());
     const SettingsFile& newest = spareIsNewer ? *spare : *store;
     values = newest.getValues();
     revision = newest.getRevision();
 
-    if (spareIsNewer) {
+    if (revision > 0 && (spareIsNewer || lostLog)) {
         logError("The saved game in {} was restored from its spare copy", folder);
         report(Problem::Restored);
     } else if (store->wasDamaged()) {

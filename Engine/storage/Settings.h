@@ -21,7 +21,7 @@ class SettingsFile;
 class Settings {
 public:
     enum class Problem {
-        Restored,   // The store was damaged, and its spare copy is used.
+        Restored,   // The store was damaged, and its spare copy, or what of the store was sound, is used.
         Lost,       // Both copies were damaged, so the game starts afresh.
         Unwritable  // Changes are kept in memory until the disk takes them again.
     };

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Engine/core/Log.h"
@@ -67,12 +69,29 @@ SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
     if (isDamage(load())) setAside();
 }
 
+// Where the player made the store a link, its log lies beside the file that the link leads to.
+std::string SettingsFile::logPath() const {
+    char resolved[PATH_MAX];
+    return (realpath(path.c_str(), resolved) ? std::string(resolved) : path) + "-wal";
+}
+
+// SQLite can neither read nor replace a log that is a folder, a link or a device, and would refuse every write.
+void SettingsFile::moveAsideLogInTheWay() {
+    const std::string log = logPath();
+    struct stat status {};
+    if (lstat(log.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    const auto aside = FileUtils::setAside(log);
+    logError("{} is no log and {}", log, aside ? "was moved to " + *aside : "cannot be moved aside");
+    if (aside) lostLog = true;
+}
+
 int SettingsFile::load() {
     database.reset();
     values.clear();
     revision = 0;
     empty = false;
     known = false;
+    moveAsideLogInTheWay();
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         // A missing file is known to hold nothing; one that cannot be looked at may hold anything.
@@ -89,7 +108,7 @@ int SettingsFile::load() {
     }
 
     // Where nothing can be written, the file is read without locks, and without its log if it has none.
-    const bool hasLog = FileUtils::getInstance()->isFileExist(path + "-wal");
+    const bool hasLog = FileUtils::getInstance()->isFileExist(logPath());
     int result = SQLITE_OK;
     for (const char* options : {"mode=rw", hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1"}) {
         result = connect(options);

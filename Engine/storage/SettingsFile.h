@@ -29,6 +29,9 @@ public:
     // 0 for a file that is new or could not be read.
     int getRevision() const { return revision; }
     bool wasDamaged() const { return damaged; }
+    // Whether something that is no file stood where the log goes, and was moved aside. Whatever the log held is lost,
+    // and the file is read without it.
+    bool lostItsLog() const { return lostLog; }
     const std::string& getError() const { return error; }
     // Whether the file was there but held no bytes at all, as one is for a moment when the first write makes it.
     bool wasEmpty() const { return empty; }
@@ -44,6 +47,8 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    std::string logPath() const;
+    void moveAsideLogInTheWay();
     int connect(const std::string& options);
     int read();
     int load();
@@ -56,6 +61,7 @@ private:
     Values values;
     int revision = 0;
     bool damaged = false;
+    bool lostLog = false;
     bool empty = false;
     // Whether values and revision are what the file holds, or would hold once made. One that could not be read is
     // never written.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Tests/Support/TempFolder.h"
 
@@ -24,29 +26,42 @@ struct Dialog {
     int coverWidth, coverHeight;
     int x, y, width, height;
     float lowestButton, smallestText;
+    // The game's sign on each button; what a tap closes it: "dim" beside the card, "card" on it, or "none".
+    std::string signs, closedBy;
+    // Of every paragraph of more than one line, the shortest last line as a share of that paragraph's longest line.
+    float shortestLastLine;
+    std::vector<std::string> lines;
 };
 
-// Every dialog of the host, and whether the game shows dimmed behind it or is hidden. The notices that the game is
-// already open or that its folder cannot be used come before any window of this one, so they stand alone, each in a
-// frame of its own, drawn to the scale of the window that was asked for.
-const std::map<std::string, std::string> kDialogs = {
-    {"consent", "dims"},
-    {"privacy", "dims"},
-    {"agreement", "dims"},
-    {"children's privacy", "dims"},
-    {"children's agreement", "dims"},
-    {"quit", "dims"},
-    {"no connection", "dims"},
-    {"no video", "dims"},
-    {"picture saved", "dims"},
-    {"game notice", "dims"},
-    {"no store", "dims"},
-    {"no mail", "dims"},
-    {"share", "dims"},
-    {"short break", "hides"},
-    {"already open", "hides"},
-    {"folder unusable", "hides"},
+// Every dialog of the host: whether the game shows dimmed behind it or is hidden, the signs on its buttons, and what a
+// tap closes it. The notices that the game is already open or that its folder cannot be used come before any window
+// of this one, so each stands alone as a card, drawn to the scale of the window that was asked for. As the game's own
+// popups, a notice with only OK closes on a tap beside it, and a question waits for its answer.
+struct Expected {
+    std::string covers, signs, closedBy;
 };
+const std::map<std::string, Expected> kDialogs = {
+    {"consent", {"dims", "BOOK,BOOK,BOOK,BOOK,CROSS,TICK", "none"}},
+    {"privacy", {"dims", "TICK", "dim"}},
+    {"agreement", {"dims", "TICK", "dim"}},
+    {"children's privacy", {"dims", "TICK", "dim"}},
+    {"children's agreement", {"dims", "TICK", "dim"}},
+    {"quit", {"dims", "CROSS,TICK", "none"}},
+    {"no connection", {"dims", "TICK", "dim"}},
+    {"no video", {"dims", "TICK", "dim"}},
+    {"game notice", {"dims", "TICK", "dim"}},
+    {"no store", {"dims", "TICK", "dim"}},
+    {"no mail", {"dims", "TICK", "dim"}},
+    {"share", {"dims", "TICK", "dim"}},
+    {"short break", {"hides", "CROSS", "none"}},
+    {"already open", {"alone", "TICK", "none"}},
+    {"folder unusable", {"alone", "TICK", "none"}},
+};
+
+bool standsAlone(const std::string& name) { return kDialogs.at(name).covers == "alone"; }
+
+// A word alone on a last line is far shorter than this.
+constexpr float kShortestLastLine = 1 / 3.f;
 
 // What the consent's button says, in each language.
 const std::map<std::string, std::string> kAgree = {{"en", "I agree"}, {"zh", "我同意"}};
@@ -79,16 +94,35 @@ struct Dialogs : testing::Test {
 
         std::map<std::string, std::map<std::string, Dialog>> dialogs;
         std::istringstream lines(output);
-        for (std::string window, name, covers, confirm, numbers;
+        for (std::string window, name, covers, confirm, numbers, signs, closedBy, lastLine, texts;
              std::getline(lines, window, '|') && std::getline(lines, name, '|') && std::getline(lines, covers, '|') &&
-             std::getline(lines, confirm, '|') && std::getline(lines, numbers);) {
+             std::getline(lines, confirm, '|') && std::getline(lines, numbers, '|') &&
+             std::getline(lines, signs, '|') && std::getline(lines, closedBy, '|') &&
+             std::getline(lines, lastLine, '|') && std::getline(lines, texts);) {
             Dialog& dialog = dialogs[window][name];
             dialog.covers = covers;
             dialog.confirm = confirm;
             std::istringstream(numbers) >> dialog.coverWidth >> dialog.coverHeight >> dialog.x >> dialog.y >>
                 dialog.width >> dialog.height >> dialog.lowestButton >> dialog.smallestText;
+            dialog.signs = signs;
+            dialog.closedBy = closedBy;
+            dialog.shortestLastLine = std::stof(lastLine);
+            std::istringstream split(texts);
+            for (std::string text; std::getline(split, text, '\t');) dialog.lines.push_back(text);
         }
         return dialogs;
+    }
+
+    // Lays every dialog out over the window in both languages, and checks each.
+    template <typename Check>
+    void eachDialog(const Window& window, Check check) {
+        for (const char* language : {"en", "zh"}) {
+            auto dialogs = layOut(language, {window});
+            for (const auto& [name, expected] : kDialogs) {
+                SCOPED_TRACE(std::string(language) + " " + name);
+                check(name, expected, dialogs[window.name()][name]);
+            }
+        }
     }
 
     const TempFolder data;
@@ -99,13 +133,16 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
     for (const char* language : {"en", "zh"}) {
         auto dialogs = layOut(language, {smallest, notched});
         EXPECT_EQ(dialogs[smallest.name()]["consent"].confirm, kAgree.at(language));
-        for (const auto& [name, covers] : kDialogs) {
+        for (const auto& [name, expected] : kDialogs) {
             SCOPED_TRACE(std::string(language) + " " + name);
             ASSERT_TRUE(dialogs[smallest.name()].contains(name) && dialogs[notched.name()].contains(name));
             for (const Window& window : {smallest, notched}) {
                 const Dialog& dialog = dialogs[window.name()][name];
-                EXPECT_EQ(dialog.covers, covers);
-                if (name != "already open" && name != "folder unusable") {
+                EXPECT_EQ(dialog.covers, expected.covers);
+                if (standsAlone(name)) {
+                    EXPECT_EQ(dialog.coverWidth, dialog.width);
+                    EXPECT_EQ(dialog.coverHeight, dialog.height);
+                } else {
                     EXPECT_EQ(dialog.coverWidth, window.width);
                     EXPECT_EQ(dialog.coverHeight, window.height);
                 }
@@ -125,6 +162,25 @@ TEST_F(Dialogs, EachTakesTheSameShareOfAnyWindowAndFitsTheSmallestInBothLanguage
             EXPECT_NEAR(large.height / notched.scale() / (small.height / smallest.scale()), 1, kRounding);
         }
     }
+}
+
+TEST_F(Dialogs, EachButtonCarriesTheGamesSignAndOnlyANoticeClosesOnATapBesideIt) {
+    eachDialog({1280, 720}, [](const std::string&, const Expected& expected, const Dialog& dialog) {
+        EXPECT_EQ(dialog.signs, expected.signs);
+        EXPECT_EQ(dialog.closedBy, expected.closedBy);
+    });
+}
+
+TEST_F(Dialogs, NoWordStandsAloneOnALastLineAndTheSharedFileHasALineOfItsOwn) {
+    eachDialog({960, 640}, [](const std::string& name, const Expected&, const Dialog& dialog) {
+        EXPECT_GE(dialog.shortestLastLine, kShortestLastLine);
+        if (name != "share") return;
+        // The folder is named in words, and the file's name is whole.
+        ASSERT_GE(dialog.lines.size(), 2u);
+        EXPECT_EQ(dialog.lines.back(), "1767000000000.png");
+        for (std::size_t i = 0; i + 1 < dialog.lines.size(); ++i)
+            EXPECT_EQ(dialog.lines[i].find('/'), std::string::npos) << dialog.lines[i];
+    });
 }
 
 }  // namespace

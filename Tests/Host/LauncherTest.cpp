@@ -79,19 +79,22 @@ TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
 }
 
 TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly) {
-    folder.write("cake-shop/settings.db", std::string(5000, 'x'));
-    const std::string start =
-        "XDG_DATA_HOME=" + folder.path() + " timeout 120 " LAUNCHER " --size 480x320 --language zh & ";
-    // The game has launched once its first frame has saved the language.
-    const std::string waitForLaunch =
-        "while kill -0 $! && ! (grep -rqs languageCode cake-shop && grep -q dialog output); do sleep 0.1; done; ";
-    EXPECT_EQ(run(start + waitForLaunch + "kill $!; wait $!"), 0) << output;
-    EXPECT_THAT(output, HasSubstr("存档损坏"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "cake-shop/settings.db-wal"));
+    // Closing the terminal that runs the game ends it as cleanly as being told to end.
+    for (const std::string signal : {"TERM", "HUP"}) {
+        const std::string home = folder / signal;
+        folder.write(signal + "/cake-shop/settings.db", std::string(5000, 'x'));
+        const std::string start = "XDG_DATA_HOME=" + home + " timeout 120 " LAUNCHER " --size 480x320 --language zh & ";
+        // The game has launched once its first frame has saved the language.
+        const std::string waitForLaunch = "while kill -0 $! && ! (grep -rqs languageCode " + home +
+                                          "/cake-shop && grep -q dialog output); do sleep 0.1; done; ";
+        EXPECT_EQ(run(start + waitForLaunch + "kill -" + signal + " $!; wait $!"), 0) << signal << output;
+        EXPECT_THAT(output, HasSubstr("存档损坏"));
+        EXPECT_FALSE(std::filesystem::exists(home + "/cake-shop/settings.db-wal")) << signal;
 
-    Settings saved;
-    ASSERT_TRUE(saved.open(folder / "cake-shop"));
-    EXPECT_EQ(saved.getString("languageCode"), "zh");
+        Settings saved;
+        ASSERT_TRUE(saved.open(home + "/cake-shop"));
+        EXPECT_EQ(saved.getString("languageCode"), "zh");
+    }
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include "Tests/Host/Hosted.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -43,7 +46,7 @@ TEST_F(Services, EachRequestShowsItsDialog) {
         {[&] { privacy.showKidsPrivacyDetail(); }, "never asks for your name"},
         {[&] { privacy.showKidsUserProtocolDetail(); }, "Ask a grown-up"},
         {[&] { system.showPrivacy(); }, "no tracking"},
-        {[&] { system.popAlertDialog("保存成功!", ""); }, "saved"},
+        {[&] { system.popAlertDialog("视频暂时无法播放，请稍后再试！", ""); }, "No video is ready"},
         {[&] { system.popAlertDialog("别的话", nullptr); }, "别的话"},
         {[&] { manager.makeToast("toast"); }, "toast"},
         {[&] { system.rateUs(); }, "no app store"},
@@ -158,7 +161,10 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
     });
     social.shareWithImage(picture);
     social.shareWithImage(picture);
-    EXPECT_THAT(dialogs(), ElementsAre(HasSubstr(data / "Pictures/share/"), HasSubstr(".png")));
+    // The folder in words, and the file's name on a line of its own.
+    const auto told =
+        AllOf(HasSubstr("share folder of your Cake Shop pictures:\n"), EndsWith(".png"), Not(HasSubstr("/")));
+    EXPECT_THAT(dialogs(), ElementsAre(told, told));
     EXPECT_EQ(reports, std::string(50, 'x'));
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -16,7 +17,9 @@
 #include "Classes/Revode/DailyTaskController.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/FileUtils.h"
+#include "Engine/storage/PropertyList.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -26,6 +29,8 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kCake = 10100;
 
 // How many photos the index lists. Each must have both its pictures.
 std::size_t countWholePhotos() {
@@ -54,7 +59,39 @@ SavedValues lastWholeEntry(const std::string& file) {
     return whole;
 }
 
+// Takes a moment to write, as the photo of a richly decorated cake does.
+const Image* noisyPicture(int width, int height) {
+    Bitmap bitmap(width, height);
+    std::mt19937 chance(width);
+    std::ranges::generate(bitmap.bytes, [&] { return static_cast<std::uint8_t>(chance()); });
+    return Image::create(std::move(bitmap));
+}
+
+void storeNoisyPhoto() {
+    UserCakeStorageManager::getInstance()->storeCakeImage(kCake, noisyPicture(1000, 700), noisyPicture(200, 200));
+}
+
+// What a game that starts next finds in the folder: so many photos, each with both its pictures, and no drafts.
+void expectWholePhotos(const std::string& folder, std::size_t photos) {
+    const Value index = readPropertyList(folder + "/CakeDataStoreFile.zr");
+    EXPECT_EQ(index.asValueMap().size(), photos);
+    for (const auto& [id, entry] : index.asValueMap())
+        for (const char* key : {"KEY_CANVAS_FILE_PATH", "KEY_THUMBNAIL_FILE_PATH"})
+            EXPECT_TRUE(loadBitmap(folder + "/" + entry[key].asString())) << id;
+    for (const auto& file : fs::directory_iterator(folder))
+        EXPECT_FALSE(file.path().string().ends_with(".writing")) << file.path();
+}
+
 void garble(const std::string& file) { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }
+
+// To 64 GiB of nothing, sparsely, which would take all the memory there is to read whole.
+void lengthen(const std::string& file) { fs::resize_file(file, std::uintmax_t{64} << 30); }
+
+// With a folder in its place, which nothing can be renamed to.
+void block(const std::string& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
 
 void fillDisk(const TempFolder&) {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -145,6 +182,90 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
     }
 }
 
+TEST(Abuse, ClosingItsTerminalEndsTheGameAsCleanlyAsTheOtherSignalsToEnd) {
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        const TempFolder data;
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            // As in a game started from a terminal, which a test's process need not be.
+            std::signal(signal, SIG_DFL);
+            int frames = 0;
+            try {
+                drive::Driver game({.dataDir = data.path()});
+                game.frames();
+                storeNoisyPhoto();
+                // Each frame makes progress after its commit, which only the next commit saves.
+                game.setFrameWatcher([&] { Settings::getInstance()->setInt("frames_played", ++frames); });
+                game.frames();
+                if (write(told[1], "!", 1) != 1) _exit(1);
+                for (;;) game.frames();
+            } catch (const drive::Failure&) {
+            }
+            const std::string last = std::to_string(frames);
+            _exit(write(told[1], last.data(), last.size()) > 0 ? 0 : 1);
+        }
+        close(told[1]);
+        char ready = 0;
+        ASSERT_EQ(read(told[0], &ready, 1), 1) << "the game did not start";
+        ::kill(child, signal);
+        std::string lastFrame;
+        for (char digit; read(told[0], &digit, 1) == 1;) lastFrame += digit;
+        close(told[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was ended at once";
+        Settings saved;
+        ASSERT_TRUE(saved.open(data.path()));
+        EXPECT_EQ(saved.getString("frames_played"), lastFrame);
+        expectWholePhotos(data.path(), 1);
+    }
+
+    // drive, waiting for its next command, saves what the last one changed before it ends.
+    const TempFolder data;
+    const std::string script =
+        "cd " + data.path() +
+        " && mkfifo commands && : >answers || exit 9; " DRIVE
+        " --data-dir saves >answers 2>log <commands & exec 3>commands; "
+        "printf 'frames 1\\nset key_gold_number 4321\\n' >&3; "
+        "while kill -0 $! && [ \"$(wc -l <answers)\" -lt 2 ]; do sleep 0.1; done; kill -HUP $!; wait $!";
+    const int status = std::system(script.c_str());
+    EXPECT_EQ(status, 0);
+    Settings saved;
+    ASSERT_TRUE(saved.open(data / "saves"));
+    EXPECT_EQ(saved.getInt("key_gold_number"), 4321);
+}
+
+TEST(Abuse, TheGameLetsGoOfItsFolderOnlyOnceThePhotoOnItsWayIsWritten) {
+    const TempFolder data;
+    inOwnProcess([&] {
+        {
+            Game game({}, {.dataDir = data.path()});
+            storeNoisyPhoto();
+        }
+        // From here on a second game can start, and it reads the index.
+        ASSERT_TRUE(Settings().open(data.path()));
+        expectWholePhotos(data.path(), 1);
+    });
+    // Nor is a temporary folder deleted while something is still being written into it.
+    inOwnProcess([] {
+        const LogCapture log;
+        std::string folder;
+        {
+            Game game;
+            folder = game.getDataDir();
+            storeNoisyPhoto();
+        }
+        EXPECT_FALSE(fs::exists(folder));
+        EXPECT_EQ(log.count("Cannot write"), 0);
+    });
+}
+
 TEST(Abuse, APrizeThatWasPaidForOutlastsACrashWhileTheWheelTurns) {
     const TempFolder data;
     const auto openWheel = [](drive::Driver& game) {
@@ -179,6 +300,8 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
     } cases[] = {
         {[](const TempFolder& data) { garble(data / "settings.db"); }, {"spare copy"}, 3, 6},
         {[](const TempFolder& data) { garble(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
+        {[](const TempFolder& data) { lengthen(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
+        {[](const TempFolder& data) { block(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
         {fillDisk, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
         {makeReadOnly, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
     };

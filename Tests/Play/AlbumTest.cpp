@@ -82,6 +82,11 @@ public:
     }
 };
 
+// The share notice gives the file's name on a line of its own.
+std::string sharedName(const Player& player) {
+    return "\n" + fs::path(player.pictures("share").at(0)).filename().string();
+}
+
 Paths thumbnailsOf(const std::vector<UserCakeStorageManager::Photo>& list) {
     Paths paths(6);
     std::ranges::transform(list, paths.begin(), &UserCakeStorageDataItem::getThumbnailPath);
@@ -132,7 +137,7 @@ TEST(Album, SavingAndSharingHandTheHostTheWholePicture) {
     EXPECT_EQ(player.text("text_content"), localized(10700016));
     player.press("btn_ok");
     player.press("btn_share");
-    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+    EXPECT_TRUE(player.hostWasShown(sharedName(player)));
 
     const Bitmap canvas = loadBitmap(photos()[0]->getCanvasPath()).value();
     EXPECT_GT(canvas.width, 500);
@@ -246,13 +251,20 @@ TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {
         return png.substr(0, png.find("IDAT") + 8);
     };
     const std::string large = codec::encodePng(Bitmap(1024, 1024), true).value();
+    const std::string small = codec::encodePng(Bitmap(1, 1), true).value();
+    constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
     const struct {
         std::string thumbnail, canvas;
         int savedText;
+        // The file is lengthened to this with nothing, as a sparse file is.
+        std::uintmax_t length = 0;
     } cases[] = {
         {large, "", 10700016},
         {cutShort(8192), "", 10700016},
         {"", large, 10700044},
+        // Reading either whole would take all the memory there is.
+        {small, "", 10700016, k64GiB},
+        {"", small, 10700044, k64GiB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -260,8 +272,12 @@ TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {
         Player player;
         player.addPhotos(1);
         const auto photo = photos().front();
-        if (!c.thumbnail.empty()) std::ofstream(photo->getThumbnailPath(), std::ios::binary) << c.thumbnail;
-        if (!c.canvas.empty()) std::ofstream(photo->getCanvasPath(), std::ios::binary) << c.canvas;
+        for (const auto& [path, bytes] :
+             {std::pair{photo->getThumbnailPath(), c.thumbnail}, {photo->getCanvasPath(), c.canvas}}) {
+            if (bytes.empty()) continue;
+            std::ofstream(path, std::ios::binary) << bytes;
+            if (c.length > 0) fs::resize_file(path, c.length);
+        }
 
         player.openAlbum();
         EXPECT_EQ(player.shown()[0].ends_with("lost_print.png"), !c.thumbnail.empty());
@@ -333,16 +349,19 @@ TEST(PhotoPreview, SavesAsOftenAsAskedAndClosesOnceItHasBeenShared) {
     Player player({.coins = 500});
     player.photographACake();
     EXPECT_EQ(log.count("show banner"), 1);
+    // As the album says it, in the game's own popup.
     for (int saves = 0; saves < 2; ++saves) {
         player.press("btn_save");
-        EXPECT_EQ(player.host().takeDialogs().size(), 1u);
+        EXPECT_EQ(player.text("text_content"), localized(10700016));
+        player.press("btn_ok");
     }
+    EXPECT_TRUE(player.host().takeDialogs().empty());
     ASSERT_EQ(player.pictures("default").size(), 2u);
     EXPECT_EQ(loadBitmap(player.pictures("default")[0]).value().width, 960);
     EXPECT_EQ(player.setting("sharePhoto"), "");
 
     player.press("btn_share");
-    EXPECT_TRUE(player.hostWasShown(player.pictures("share").at(0)));
+    EXPECT_TRUE(player.hostWasShown(sharedName(player)));
     EXPECT_EQ(player.setting("sharePhoto"), "true");
     player.waitStill("MainRevodeScene");
     EXPECT_EQ(log.count("remove banner"), 1);

@@ -32,6 +32,7 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 Driver::Driver(const Options& options) : ownsDataDir(options.dataDir.empty()) {
+    Application::quitOnSignals();
     dataDir = ownsDataDir ? makeTemporaryFolder() : std::filesystem::absolute(options.dataDir).string();
     Clock::set(options.time);
     Random::seed(options.seed);
@@ -69,6 +70,7 @@ Size Driver::getScreenSize() {
 }
 
 void Driver::frame(const std::function<void()>& giveInput) {
+    if (Application::isQuitting()) throw Failure("the game was asked to end");
     launch();
     const auto start = std::chrono::steady_clock::now();
     giveInput();

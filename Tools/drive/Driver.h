@@ -1,5 +1,6 @@
 // Runs the real game, with its content and its Java host, but without a window and on a fixed step. All input goes
-// through the dispatcher, as a finger's would. There can be one Driver in a process's life.
+// through the dispatcher, as a finger's would. There can be one Driver in a process's life. SIGTERM, SIGINT and
+// SIGHUP end it as they end the game: its next frame fails, and whoever plays stops, so that it shuts down.
 #pragma once
 
 #include <chrono>

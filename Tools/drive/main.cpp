@@ -1,4 +1,9 @@
 // drive: plays the game from commands on standard input, and answers each with one line of JSON.
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -6,6 +11,7 @@
 #include <string_view>
 
 #include "Engine/core/Clock.h"
+#include "Engine/platform/Application.h"
 #include "Tools/drive/Commands.h"
 
 namespace {
@@ -30,11 +36,55 @@ bool parseOption(std::string_view name, std::string_view value, drive::Options& 
            parse(value.substr(cross + 1), options.height) && options.width > 0 && options.height > 0;
 }
 
+// Written to by the handler of the signals that end the game, so that a wait for the next command ends too. Its pipe
+// stays open as long as the process, for a signal may come at any moment.
+int wakeDescriptor = -1;
+
+void wake() { [[maybe_unused]] const ssize_t written = write(wakeDescriptor, "", 1); }
+
+// The commands on standard input, one a line, until it ends or the game is asked to end.
+class CommandInput {
+public:
+    CommandInput() {
+        if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) throw drive::Failure("cannot make a pipe");
+        wakeDescriptor = wakePipe[1];
+        engine::Application::quitOnSignals(wake);
+    }
+
+    bool next(std::string& line) {
+        for (;;) {
+            if (engine::Application::isQuitting()) return false;
+            if (const std::size_t end = buffered.find('\n'); end != buffered.npos) {
+                line = buffered.substr(0, end);
+                buffered.erase(0, end + 1);
+                return true;
+            }
+            if (atEnd) {
+                line = std::exchange(buffered, {});
+                return !line.empty();
+            }
+            pollfd waits[] = {{.fd = STDIN_FILENO, .events = POLLIN}, {.fd = wakePipe[0], .events = POLLIN}};
+            if (poll(waits, std::size(waits), -1) < 0 && errno != EINTR) return false;
+            if (!(waits[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;
+            char bytes[4096];
+            const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+            if (count > 0) buffered.append(bytes, count);
+            atEnd = count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN);
+        }
+    }
+
+private:
+    int wakePipe[2] = {-1, -1};
+    std::string buffered;
+    bool atEnd = false;
+};
+
 bool runCommands(const drive::Options& options) {
     drive::Driver driver(options);
     drive::Commands commands(driver, options.seed);
+    CommandInput input;
     bool allOk = true;
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; input.next(line);) {
         if (line.find_first_not_of(" \t\r") == line.npos) continue;
         const drive::Answer answer = commands.run(line);
         std::cout << answer.json << std::endl;

@@ -1,7 +1,9 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
+#include <string_view>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/LocalizedText.h"
@@ -19,10 +21,12 @@ using namespace engine;
 namespace {
 
 const char* const kIndexFile = "CakeDataStoreFile.zr";
-const char* const KEY_CANVAS_FILE_PATH = "KEY_CANVAS_FILE_PATH";
-const char* const KEY_THUMBNAIL_FILE_PATH = "KEY_THUMBNAIL_FILE_PATH";
-const char* const KEY_REFERENCE_CAKEID = "KEY_REFERENCE_CAKEID";
+constexpr const char* KEY_CANVAS_FILE_PATH = "KEY_CANVAS_FILE_PATH";
+constexpr const char* KEY_THUMBNAIL_FILE_PATH = "KEY_THUMBNAIL_FILE_PATH";
+constexpr const char* KEY_REFERENCE_CAKEID = "KEY_REFERENCE_CAKEID";
 const char* const KEY_EXIST_NEW_CAKE = "KEY_EXIST_NEW_CAKE";
+constexpr std::string_view kCanvasEnding = "_canvas.png";
+constexpr std::string_view kThumbnailEnding = "_thumbnail.png";
 
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
@@ -31,9 +35,21 @@ constexpr int kAlbumUnwritableText = 10700042;
 constexpr std::size_t kMostIdDigits = 18;
 constexpr std::int64_t kLargestId = 999'999'999'999'999'999;
 
+// The index that the game writes lists at most six photos of every cake there could be. A cake is known by the first
+// three digits of its decorations' ids, so there are at most 900. An entry is its id and three keys with their values,
+// the id twice among them; at their longest, none of those nine needs kMarkupBytes of tags and indentation. An index
+// of more than twice that is none that the game wrote.
+constexpr std::size_t kMostCakes = 900;
+constexpr std::size_t kMarkupBytes = 40;
+constexpr std::size_t kMostEntryBytes =
+    3 * kMostIdDigits + kCanvasEnding.size() + kThumbnailEnding.size() + std::numeric_limits<int>::digits10 + 1 +
+    std::string_view(KEY_CANVAS_FILE_PATH).size() + std::string_view(KEY_THUMBNAIL_FILE_PATH).size() +
+    std::string_view(KEY_REFERENCE_CAKEID).size() + 9 * kMarkupBytes;
+constexpr std::size_t kMostIndexBytes = 2 * kMostCakes * UserCakeStorageManager::kPhotosPerCake * kMostEntryBytes;
+
 std::string pathOf(const std::string& file) { return FileUtils::getInstance()->getWritablePath() + file; }
-std::string canvasFile(const std::string& id) { return id + "_canvas.png"; }
-std::string thumbnailFile(const std::string& id) { return id + "_thumbnail.png"; }
+std::string canvasFile(const std::string& id) { return id + std::string(kCanvasEnding); }
+std::string thumbnailFile(const std::string& id) { return id + std::string(kThumbnailEnding); }
 
 void removePictures(const std::string& id) {
     FileUtils::removeFile(pathOf(canvasFile(id)));
@@ -123,9 +139,10 @@ UserCakeStorageManager::~UserCakeStorageManager() {
 
 void UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
-    if (!FileUtils::getInstance()->isFileExist(path)) return;
+    // A folder in its place reads as nothing, but would refuse every write.
+    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) return;
 
-    const Value index = readPropertyList(path);
+    const Value index = readPropertyList(path, kMostIndexBytes);
     if (index.getType() != Value::Type::Map) {
         const auto aside = FileUtils::setAside(path);
         disk->damagedIndexInTheWay = !aside;
@@ -190,10 +207,12 @@ bool UserCakeStorageManager::storeCakeImage(int cakeId, const Image* canvas, con
     return true;
 }
 
-// On the writing thread. Encoding the pictures is the slow part, which is why it is done here.
+// On the writing thread. Encoding the pictures is the slow part, which is why it is done here. Whatever stops it, an
+// exception too, is a failed write.
 void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo) {
-    bool written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
-    {
+    bool written = false;
+    try {
+        written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
         const std::lock_guard lock(disk->mutex);
         if (written) {
             // From what the file holds, so that a photo whose writing failed is never named.
@@ -202,6 +221,11 @@ void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const
             index[photo.id] = photo.entry;
             written = disk->writeIndex(std::move(index));
         }
+    } catch (const std::exception& error) {
+        logError("The photo {} cannot be written: {}", photo.id, error.what());
+    }
+    {
+        const std::lock_guard lock(disk->mutex);
         Outcome outcome = photo.outcome;
         outcome.written = written;
         disk->outcomes.push_back(outcome);

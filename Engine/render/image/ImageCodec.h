@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,15 @@ struct Dimensions {
     unsigned width;
     unsigned height;
 };
+
+// The most bytes that the file of a picture with no side longer than `side` can take. Our encoders write no more than
+// its rows unpacked, four bytes a pixel and one a row, with a few bytes a block and the headers; JPEG far less. Twice
+// that leaves room for other programs' encoders: a longer file is no picture that belongs where it was found.
+constexpr std::size_t mostFileBytes(int side) {
+    constexpr std::size_t kHeaderBytes = 4 << 10;
+    const auto length = static_cast<std::size_t>(side);
+    return 2 * (length * (4 * length + 1) + kHeaderBytes);
+}
 
 bool isJpeg(std::string_view data);
 // What the header says, which a truncated or damaged file may still say.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
@@ -83,9 +84,19 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
     const Ids ids = idsOf(album);
     const auto before = files();
 
-    for (const std::string& file : Ids{"1006_canvas.png", "1006_thumbnail.png", kIndex}) {
+    // The last also runs out of memory as it tells of the failure, so that the writing thread meets an exception.
+    const std::pair<std::string, bool> cases[] = {
+        {"1006_canvas.png", false}, {"1006_thumbnail.png", false}, {kIndex, false}, {"1006_canvas.png", true}};
+    for (const auto& [file, throws] : cases) {
         // A folder where the draft goes stops the write even for root.
         fs::create_directory(folder / (file + ".writing"));
+        if (throws) {
+            setLogListener([thrown = false](LogLevel, std::string_view, std::string_view message) mutable {
+                if (thrown || !message.starts_with("Cannot write")) return;
+                thrown = true;
+                throw std::bad_alloc();
+            });
+        }
         // The photo is listed at once, and leaves again when its writing fails.
         EXPECT_TRUE(store(album)) << file;
         EXPECT_EQ(idsOf(album).front(), "1006") << file;
@@ -94,6 +105,7 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
             EXPECT_FALSE(album.deleteStoredCakeInfo(ids[0]));
         }
         fs::remove(folder / (file + ".writing"));
+        setLogListener({});
 
         EXPECT_EQ(files(), before) << file;
         EXPECT_EQ(idsOf(album), ids) << file;
@@ -155,6 +167,21 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
     EXPECT_EQ(idsOf(UserCakeStorageManager()), Ids{"1001"});
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / (kIndex + ".damaged-1")), damaged);
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
+}
+
+TEST_F(PhotoStore, ReadsTheLongestIndexThatTheGameCouldWrite) {
+    // Six photos of each of 900 cakes, with the longest ids.
+    ValueMap index;
+    for (std::int64_t photo = 0; photo < 900 * 6; ++photo) {
+        const std::string id = std::to_string(999'999'999'999'999'999 - photo);
+        index[id] = ValueMap{{"KEY_CANVAS_FILE_PATH", id + "_canvas.png"},
+                             {"KEY_THUMBNAIL_FILE_PATH", id + "_thumbnail.png"},
+                             {"KEY_REFERENCE_CAKEID", INT_MAX}};
+    }
+    ASSERT_TRUE(writePropertyList(folder / kIndex, index));
+
+    EXPECT_EQ(UserCakeStorageManager().getCakeDatas().size(), index.size());
+    EXPECT_FALSE(files().contains(kIndex + ".damaged-1"));
 }
 
 TEST_F(PhotoStore, APhotoOnItsWayIsWrittenBeforeTheGameExits) {

@@ -2,6 +2,7 @@
 
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/LevelManager.h"
+#include "Classes/Revode/DailyNoticeLayer.h"
 #include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Revode/HomeScene.h"
 #include "Engine/ui/LoadingBar.h"
@@ -72,6 +73,22 @@ TEST(ShopScene, ATutorialDayPointsAtTheShelfAndTakesNoOrders) {
     EXPECT_EQ(game.setting("isFirstMainRevode"), "");
     game.tap("btn_click");
     EXPECT_EQ(Shop::heard("guide3.mp3"), 1);
+}
+
+// What waits for the notice, such as the hand that points at the shelf, comes once and finds it still on screen.
+TEST(DayNotice, CallsBackOnceJustBeforeItGoes) {
+    Game game;
+    game.open(Scene::create());
+    int calls = 0;
+    bool wasShown = false;
+    DailyNoticeLayer::show(DNType::DAY_START, [&] {
+        ++calls;
+        wasShown = find("DailyNoticeLayer") != nullptr;
+    });
+    game.waitGone("DailyNoticeLayer");
+    game.seconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(wasShown);
 }
 
 TEST(ShopScene, StaysLockedFromTheLastPaymentUntilTheNextDay) {

@@ -1,13 +1,17 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "Engine/core/WorkQueue.h"
 #include "Engine/platform/Application.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/LayerColor.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
@@ -139,6 +143,47 @@ TEST(Application, RunsAtMostSixtyFramesASecondAndSavesOnTheWayOut) {
     Settings saved;
     ASSERT_TRUE(saved.open(data.path()));
     EXPECT_EQ(saved.getInt("frames"), 20);
+}
+
+TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsItsOwn) {
+    namespace fs = std::filesystem;
+    const TempFolder data, elsewhere;
+    const std::string precious = elsewhere.write("precious", "keep");
+    const std::vector<std::string> drafts = {data.write("1000_canvas.png.writing", "half"),
+                                             data.write("CakeDataStoreFile.zr.writing", "<plist>"), data / "x.writing"};
+    fs::create_symlink(precious, drafts.back());
+    // A picture that no index names may be all that is left of a photo, and a folder is no draft.
+    const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"), data.write("y.writing/z", "")};
+    const auto exists = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
+
+    Settings running;
+    ASSERT_TRUE(running.open(data.path()));
+    EXPECT_FALSE(Application::configure({.windowless = true, .dataDir = data.path()}));
+    EXPECT_TRUE(std::ranges::all_of(drafts, exists)) << "another run may still be writing them";
+    running.close();
+
+    ASSERT_TRUE(Application::configure({.windowless = true, .dataDir = data.path()}));
+    EXPECT_TRUE(std::ranges::none_of(drafts, exists));
+    EXPECT_TRUE(std::ranges::all_of(kept, exists));
+    EXPECT_EQ(FileUtils::getInstance()->readFile(precious), "keep");
+}
+
+TEST(Application, FinishesTheWorkOnItsWayBeforeItLetsGoOfTheDataFolder) {
+    const TempFolder data;
+    ASSERT_TRUE(Application::configure({.width = 64, .height = 64, .windowless = true, .dataDir = data.path()}));
+    TestApplication application;
+    WorkQueue writer;
+    std::atomic<bool> wasHeldThroughout = false;
+    application.onFrame = [&](float) {
+        writer.post([&] {
+            // As long as a photo takes, and far longer than the steps after it on the way out.
+            std::this_thread::sleep_for(100ms);
+            wasHeldThroughout = !Settings().open(data.path());
+        });
+        Application::quit();
+    };
+    EXPECT_EQ(application.run(), 0);
+    EXPECT_TRUE(wasHeldThroughout);
 }
 
 TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {

@@ -5,6 +5,7 @@
 #include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,13 +200,14 @@ TEST(Settings, ADamagedStoreIsSetAsideAndNothingIsLost) {
     EXPECT_THAT(GameRun(folder).problems, IsEmpty());
 }
 
-// What the store holds was not written by the game, however well it reads.
+// What the store holds was not written by the game, however well it reads, and neither was a log that is no file.
 TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
     using Spoil = void (*)(const TempFolder&);
     const struct {
         const char* what;
         Spoil spoil;
         Problem problem;
+        const char* setAside = "settings.db";
     } cases[] = {
         {"an added column",
          [](const TempFolder& f) {
@@ -243,6 +245,14 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
              for (const char* name : {"settings.db", "settings-spare.db"}) f.write(name, "");
          },
          Problem::Lost},
+        // The store's own file is sound; what the log held is lost.
+        {"a folder in place of the log", [](const TempFolder& f) { fs::create_directory(f / "settings.db-wal"); },
+         Problem::Restored, "settings.db-wal"},
+        {"a link from the log to the spare",
+         [](const TempFolder& f) { fs::create_symlink(f / "settings-spare.db", f / "settings.db-wal"); },
+         Problem::Restored, "settings.db-wal"},
+        {"a pipe in place of the log", [](const TempFolder& f) { mkfifo((f / "settings.db-wal").c_str(), 0644); },
+         Problem::Restored, "settings.db-wal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,7 +265,7 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
             EXPECT_EQ(run.getInt("coins"), c.problem == Problem::Restored ? 1 : 0);
             EXPECT_FALSE(run.find("key_owned_7"));
             EXPECT_THAT(run.problems, ElementsAre(c.problem));
-            EXPECT_EQ(countAside(folder, "settings.db"), 1);
+            EXPECT_EQ(countAside(folder, c.setAside), 1);
             EXPECT_EQ(countAside(folder, "settings-spare.db"), c.problem == Problem::Lost ? 1 : 0);
             run.save(2);
         }

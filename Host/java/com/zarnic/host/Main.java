@@ -39,16 +39,16 @@ public final class Main {
         NativeGame.load();
         if (!NativeGame.configure(assets.getPath(), folders.data().getPath(), options.width, options.height,
                 options.fullscreen, options.language)) {
-            tellRefused(options, folders.data());
+            tellRefused(options, assets, folders.data());
             return FAILED;
         }
-        new Host(folders, new SwingFrontend(), Executors.newSingleThreadExecutor()).startServices();
+        new Host(folders, new SwingFrontend(assets), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
     }
 
     // Another window has the saved game, or its folder cannot be used. The game's texts cannot be read without the
     // saved game, so the language is the option's or the locale's.
-    private static void tellRefused(Options options, File dataFolder) {
+    private static void tellRefused(Options options, File assets, File dataFolder) {
         String language = options.language.isEmpty() ? Locale.getDefault().getLanguage() : options.language;
         boolean inChinese = language.equals("zh");
         String message = NativeGame.dataFolderInUse()
@@ -58,7 +58,8 @@ public final class Main {
             message += "\n" + Text.PATH_TOO_LONG.in(inChinese);
         Prompt notice = new Prompt("", message, Text.OK.in(inChinese), "");
         CountDownLatch answered = new CountDownLatch(1);
-        new SwingFrontend().ask(notice, GameWindow.planned(options.width, options.height), ok -> answered.countDown());
+        new SwingFrontend(assets).ask(
+            notice, GameWindow.planned(options.width, options.height), ok -> answered.countDown());
         try {
             answered.await();
         } catch (InterruptedException closing) {

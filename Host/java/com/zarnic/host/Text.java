@@ -7,7 +7,6 @@ public enum Text {
     // The game sends these in Chinese, and they are recognised by that wording.
     EXIT_QUESTION("Do you want to leave the game?", "确认退出游戏吗？"),
     CANCEL("Cancel", "取消"),
-    PICTURE_SAVED("Your picture is saved!", "保存成功!"),
     NO_NETWORK("Sorry, there is no connection. Please check your network settings.",
         "对不起，网络连接失败，请检查你的网络设置！"),
     NO_VIDEO("No video is ready just now. Please try again soon!", "视频暂时无法播放，请稍后再试！"),
@@ -22,7 +21,10 @@ public enum Text {
     PATH_TOO_LONG("Its path is too long. Please choose a folder with a shorter one.",
         "这个文件夹的路径太长了，请换一个路径短一些的文件夹。"),
     NO_MAIL("Mail cannot be sent from this game.", "这个游戏不能发送邮件。"),
-    READY_TO_SHARE("Your picture is ready to share. You can find it here:", "照片已经准备好，可以分享啦！它在这里："),
+    READY_TO_SHARE("Your picture is ready to share.\nIt is in the share folder of your Cake Shop pictures:",
+        "照片已经准备好，可以分享啦！\n它在蛋糕店图片的 share 文件夹里："),
+    READY_TO_SHARE_IN(
+        "Your picture is ready to share.\nIt is in this folder:", "照片已经准备好，可以分享啦！\n它在这个文件夹里："),
 
     CONSENT_TITLE("Welcome to Cake Shop!", "欢迎来到蛋糕店！"),
     CONSENT("Your shop and your cake photos are saved on this computer, and nothing is sent anywhere. "

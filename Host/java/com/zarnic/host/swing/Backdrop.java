@@ -9,6 +9,8 @@ import java.awt.Graphics2D;
 import java.awt.GridBagLayout;
 import java.awt.Rectangle;
 import java.awt.Robot;
+import java.awt.event.MouseAdapter;
+import java.awt.event.MouseEvent;
 import java.awt.geom.Ellipse2D;
 import java.awt.image.BufferedImage;
 import javax.swing.JComponent;
@@ -32,6 +34,7 @@ final class Backdrop extends JPanel {
     private final BufferedImage dimmed;
     private final float scale;
     private float cardScale = 1;
+    private boolean alone;
 
     // Null if the desktop gives no picture of itself; the dim is then drawn on its own.
     static BufferedImage dimmedPicture(GameWindow over) {
@@ -58,6 +61,53 @@ final class Backdrop extends JPanel {
         return new Backdrop(null, scale, card);
     }
 
+    // With no window to cover, only the card. It is the plum of the card's outline where the card leaves it bare.
+    static Backdrop alone(JComponent card) {
+        Backdrop backdrop = new Backdrop(null, 0, card);
+        backdrop.alone = true;
+        return backdrop;
+    }
+
+    // What a dialog shows now, dimmed, for one opened over it, as the game dims a popup beneath a notice.
+    static BufferedImage dimmed(Backdrop shown) {
+        BufferedImage picture = new BufferedImage(
+            Math.max(1, shown.getWidth()), Math.max(1, shown.getHeight()), BufferedImage.TYPE_INT_RGB);
+        Graphics2D g = picture.createGraphics();
+        shown.paint(g);
+        g.setColor(Theme.DIM);
+        g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
+        g.dispose();
+        return picture;
+    }
+
+    // A press and release on the backdrop, beside the card, runs the action.
+    void onTapBeside(Runnable action) {
+        MouseAdapter taps = new MouseAdapter() {
+            private boolean pressedBeside;
+
+            @Override
+            public void mousePressed(MouseEvent event) {
+                pressedBeside = isBeside(event);
+            }
+
+            @Override
+            public void mouseReleased(MouseEvent event) {
+                if (pressedBeside && isBeside(event))
+                    action.run();
+                pressedBeside = false;
+            }
+
+            private boolean isBeside(MouseEvent event) {
+                return event.getComponent() == Backdrop.this && getComponentAt(event.getPoint()) == Backdrop.this;
+            }
+        };
+        addMouseListener(taps);
+    }
+
+    boolean standsAlone() {
+        return alone;
+    }
+
     private Backdrop(BufferedImage dimmed, float scale, JComponent card) {
         super(new GridBagLayout());
         this.dimmed = dimmed;
@@ -65,8 +115,11 @@ final class Backdrop extends JPanel {
         add(card);
     }
 
-    // As the game's popups come in. The card takes its size at once, so nothing waits on the spring.
+    // As the game's popups come in. The card takes its size at once, so nothing waits on the spring. A card alone has
+    // nothing around it to spring over.
     void springIn() {
+        if (alone)
+            return;
         long start = System.nanoTime();
         cardScale = SPRING_START;
         Timer timer = new Timer(FRAME_MILLIS, null);
@@ -88,7 +141,10 @@ final class Backdrop extends JPanel {
 
     @Override
     protected void paintComponent(Graphics graphics) {
-        if (hidesTheGame()) {
+        if (alone) {
+            graphics.setColor(Theme.PLUM);
+            graphics.fillRect(0, 0, getWidth(), getHeight());
+        } else if (hidesTheGame()) {
             paintPattern(Theme.smooth(graphics));
         } else if (dimmed != null) {
             graphics.drawImage(dimmed, 0, 0, getWidth(), getHeight(), null);

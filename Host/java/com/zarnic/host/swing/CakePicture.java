@@ -4,14 +4,16 @@ import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
+import java.awt.RenderingHints;
 import java.awt.Shape;
 import java.awt.geom.Area;
 import java.awt.geom.Ellipse2D;
 import java.awt.geom.Path2D;
 import java.awt.geom.RoundRectangle2D;
+import java.awt.image.BufferedImage;
 import javax.swing.JComponent;
 
-// The head of a dialog: a shop awning over a cake with three candles.
+// The head of a dialog: a shop awning over a cake with three candles, or over the game's print of a photo of it.
 @SuppressWarnings("serial")
 final class CakePicture extends JComponent {
     static final int CANDLES = 3;
@@ -25,13 +27,29 @@ final class CakePicture extends JComponent {
     private static final float AWNING_DEPTH = 36;
     private static final float CAKE_TOP = 102;
 
+    // Where the cake stands in the game's print, in the print's pixels, and how it leans.
+    private static final float PRINT_CAKE_X = 110;
+    private static final float PRINT_CAKE_Y = 105;
+    private static final float PRINT_CAKE_SCALE = 0.85f;
+    private static final float PRINT_TILT = -0.08f;
+    private static final float PRINT_MARGIN = 6;
+
     private final float scale;
     private final float cakeScale;
+    private final float height;
+    private final BufferedImage print;
     private int litCandles = CANDLES;
 
     // The cake shrinks with the height.
     CakePicture(float height, float scale) {
+        this(height, scale, null);
+    }
+
+    // With a print, the cake is in it.
+    CakePicture(float height, float scale, BufferedImage print) {
         this.scale = scale;
+        this.height = height;
+        this.print = print;
         cakeScale = height > AWNING ? height / TALL : 0;
         setPreferredSize(new Dimension(0, Theme.pixels(height, scale)));
     }
@@ -55,11 +73,30 @@ final class CakePicture extends JComponent {
             g.dispose();
             return;
         }
+        if (print != null) {
+            paintPrint(g, width);
+            g.dispose();
+            return;
+        }
         g.translate(width / 2, AWNING_DEPTH + (CAKE_TOP - AWNING_DEPTH) * cakeScale);
         g.scale(cakeScale, cakeScale);
         paintCake(g);
         for (int i = 0; i < CANDLES; ++i) paintCandle(g, (i - 1) * 30, i < litCandles);
         g.dispose();
+    }
+
+    private void paintPrint(Graphics2D g, float width) {
+        g.setRenderingHint(RenderingHints.KEY_INTERPOLATION, RenderingHints.VALUE_INTERPOLATION_BILINEAR);
+        float printScale = (height - AWNING_DEPTH - 2 * PRINT_MARGIN) / print.getHeight();
+        g.translate(width / 2, AWNING_DEPTH + PRINT_MARGIN + print.getHeight() * printScale / 2);
+        g.rotate(PRINT_TILT);
+        g.scale(printScale, printScale);
+        g.translate(-print.getWidth() / 2.0, -print.getHeight() / 2.0);
+        g.drawImage(print, 0, 0, null);
+        g.translate(PRINT_CAKE_X, PRINT_CAKE_Y);
+        g.scale(PRINT_CAKE_SCALE, PRINT_CAKE_SCALE);
+        paintCake(g);
+        for (int i = 0; i < CANDLES; ++i) paintCandle(g, (i - 1) * 30, true);
     }
 
     // The origin is the middle of the cake's top.

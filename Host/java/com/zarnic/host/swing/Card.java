@@ -8,8 +8,10 @@ import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics;
 import java.awt.Graphics2D;
+import java.awt.GraphicsDevice;
 import java.awt.GridLayout;
 import java.awt.LayoutManager;
+import java.awt.Rectangle;
 import java.awt.Shape;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
@@ -46,8 +48,8 @@ final class Card {
     private static final float PAGE_WIDTH = 860;
     private static final float CHOICE_PICTURE = 128;
     private static final float NOTICE_PICTURE = 150;
-    // Around a card that stands alone on the desktop.
-    private static final float FRAME = 24;
+    // The game's print of a photo.
+    private static final String PHOTO = "makecake/album/print.png";
     private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
@@ -56,17 +58,19 @@ final class Card {
     private final GameWindow over;
     private final BufferedImage behind;
     private final float scale;
+    private final GameArt art;
     private final Consumer<Boolean> answer;
     private JDialog window;
     private PillButton confirm;
+    private boolean answered;
 
-    static Card open(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
-        return open(prompt, over, over.isOpen() ? Backdrop.dimmedPicture(over) : null, answer);
+    static Card open(Prompt prompt, GameWindow over, GameArt art, Consumer<Boolean> answer) {
+        return open(prompt, over, over.isOpen() ? Backdrop.dimmedPicture(over) : null, art, answer);
     }
 
     // A break hides the game, and its cake is the one whose candles the break blows out.
-    static Card openBreak(Prompt prompt, GameWindow over, CakePicture cake, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, answer).show());
+    static Card openBreak(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, art, answer).show());
     }
 
     static CakePicture breakCake(GameWindow over) {
@@ -75,38 +79,56 @@ final class Card {
 
     // Only the first answer counts.
     void close(boolean confirmed) {
-        if (!showing.remove(prompt, this))
+        if (answered)
             return;
-        window.dispose();
+        answered = true;
+        showing.remove(prompt, this);
+        if (window != null)
+            window.dispose();
         // A page opened from another dialog hands the keys back to it.
         showing.values().stream().findAny().ifPresent(Card::takeFocus);
         answer.accept(confirmed);
     }
 
-    private static Card open(Prompt prompt, GameWindow over, BufferedImage behind, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, answer).show());
+    private static Card open(
+        Prompt prompt, GameWindow over, BufferedImage behind, GameArt art, Consumer<Boolean> answer) {
+        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, art, answer).show());
     }
 
     // With no cake, the card is a dialog's; a break passes its own.
-    Card(Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, Consumer<Boolean> answer) {
+    Card(
+        Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
         this.prompt = prompt;
         this.over = over;
         this.behind = behind;
+        this.art = art;
         this.answer = answer;
         scale = over.scale();
 
         JPanel face = new Face();
-        face.add(cake != null ? cake : new CakePicture(pictureHeight(), scale), BorderLayout.NORTH);
+        face.add(cake != null ? cake : head(), BorderLayout.NORTH);
         face.add(body());
-        // With no window to dim, the card stands on the game's paper.
-        boolean hides = cake != null || !over.isOpen();
-        Backdrop backdrop = hides ? Backdrop.covering(scale, face) : Backdrop.dimming(behind, face);
+        // With no window to dim, the card stands alone on the desktop.
         if (!over.isOpen()) {
-            Dimension size = face.getPreferredSize();
-            int frame = 2 * Theme.pixels(FRAME, scale);
-            backdrop.setPreferredSize(new Dimension(size.width + frame, size.height + frame));
+            content = Backdrop.alone(face);
+        } else if (cake != null) {
+            content = Backdrop.covering(scale, face);
+        } else {
+            content = Backdrop.dimming(behind, face);
         }
-        content = backdrop;
+        // As the game's popups, a notice with nothing to choose closes on a tap beside it; a question waits.
+        if (isNotice())
+            content.onTapBeside(() -> close(false));
+    }
+
+    // A notice has only OK to press.
+    private boolean isNotice() {
+        return prompt.cancel().isEmpty() && prompt.links().isEmpty() && !prompt.confirm().isEmpty();
+    }
+
+    private CakePicture head() {
+        BufferedImage photo = prompt.picture() == Prompt.Picture.PHOTO ? art.picture(PHOTO) : null;
+        return new CakePicture(pictureHeight(), scale, photo);
     }
 
     private Card show() {
@@ -130,12 +152,26 @@ final class Card {
             window.setBounds(over.x(), over.y(), over.width(), over.height());
         } else {
             window.pack();
+            cutToCard();
             window.setLocationRelativeTo(null);
         }
         content.springIn();
         window.setVisible(true);
         takeFocus();
         return this;
+    }
+
+    // A desktop that cannot cut a window to a shape shows the card's corners on the plum behind it.
+    private void cutToCard() {
+        GraphicsDevice screen = window.getGraphicsConfiguration().getDevice();
+        if (screen.isWindowTranslucencySupported(GraphicsDevice.WindowTranslucency.PERPIXEL_TRANSPARENT))
+            window.setShape(outline(content.getComponent(0).getBounds()));
+    }
+
+    // The card's outer edge, in pixels, where it stands.
+    private Shape outline(Rectangle card) {
+        float corner = (CORNER + 2) * scale;
+        return new RoundRectangle2D.Float(card.x, card.y, card.width, card.height, corner, corner);
     }
 
     private void takeFocus() {
@@ -185,8 +221,8 @@ final class Card {
         int gap = Theme.pixels(GAP, scale);
         JPanel grid = clearPanel(new GridLayout(0, 2, gap, gap / 2));
         for (Prompt page : prompt.links()) {
-            grid.add(new PillButton(
-                page.title(), Theme.SKY, LINK_SIZE, scale, () -> open(page, over, behind, confirmed -> {})));
+            grid.add(new PillButton(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, art, LINK_SIZE, scale,
+                () -> open(page, over, Backdrop.dimmed(content), art, confirmed -> {})));
         }
         return grid;
     }
@@ -194,9 +230,11 @@ final class Card {
     private JComponent buttons() {
         JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, Theme.pixels(GAP, scale), 0));
         if (!prompt.cancel().isEmpty())
-            row.add(new PillButton(prompt.cancel(), Theme.HONEY, BUTTON_SIZE, scale, () -> close(false)));
+            row.add(new PillButton(prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, art, BUTTON_SIZE,
+                scale, () -> close(false)));
         if (!prompt.confirm().isEmpty()) {
-            confirm = new PillButton(prompt.confirm(), Theme.MINT, BUTTON_SIZE, scale, () -> close(true));
+            confirm = new PillButton(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, art, BUTTON_SIZE,
+                scale, () -> close(true));
             row.add(confirm);
         }
         return row;

@@ -15,13 +15,13 @@ final class ShortBreak {
     private final Card card;
     private int litCandles = CakePicture.CANDLES;
 
-    static void play(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
-        new ShortBreak(prompt, over, answer).timer.start();
+    static void play(Prompt prompt, GameWindow over, GameArt art, Consumer<Boolean> answer) {
+        new ShortBreak(prompt, over, art, answer).timer.start();
     }
 
-    private ShortBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+    private ShortBreak(Prompt prompt, GameWindow over, GameArt art, Consumer<Boolean> answer) {
         cake = Card.breakCake(over);
-        card = Card.openBreak(prompt, over, cake, watched -> {
+        card = Card.openBreak(prompt, over, art, cake, watched -> {
             timer.stop();
             answer.accept(watched);
         });

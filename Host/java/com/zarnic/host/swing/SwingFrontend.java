@@ -7,17 +7,25 @@ import com.zarnic.host.Prompt;
 import java.awt.AWTError;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
+import java.io.File;
 import java.util.function.Consumer;
 
 // Real dialogs. Swing is slow to start and large, so none of it is loaded before the first one is needed.
 public final class SwingFrontend implements Frontend {
+    private final File assets;
     private Boolean hasDisplay;
+    // Read on Swing's thread, when the first dialog opens.
+    private GameArt art;
+
+    public SwingFrontend(File assets) {
+        this.assets = assets;
+    }
 
     @Override
     public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
-            EventQueue.invokeLater(() -> Card.open(prompt, over, answer));
+            EventQueue.invokeLater(() -> Card.open(prompt, over, art(), answer));
         } else {
             answer.accept(false);
         }
@@ -26,10 +34,16 @@ public final class SwingFrontend implements Frontend {
     @Override
     public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
         if (hasDisplay()) {
-            EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, answer));
+            EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, art(), answer));
         } else {
             answer.accept(true);
         }
+    }
+
+    private GameArt art() {
+        if (art == null)
+            art = new GameArt(assets);
+        return art;
     }
 
     private boolean hasDisplay() {

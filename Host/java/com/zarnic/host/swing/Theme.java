@@ -20,7 +20,7 @@ final class Theme {
     static final Color BUTTER = new Color(0xffd666);
     static final Color HONEY = new Color(0xf7b53c);
     static final Color SKY = new Color(0x9fd6f2);
-    static final Color MINT = new Color(0xa5e3b8);
+    static final Color MINT = new Color(0xa8e8d2);
     // What the game lays over the screen beneath a popup.
     static final Color DIM = new Color(0x3a, 0x1f, 0x2a, 0x99);
     static final Stroke OUTLINE = new BasicStroke(3, BasicStroke.CAP_ROUND, BasicStroke.JOIN_ROUND);
