@@ -7,7 +7,6 @@
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/Util/ImageCaptureUtils.h"
-#include "Classes/Revode/DailyTaskController.h"
 #include "Classes/Ways.h"
 #include "Engine/action/Actions.h"
 #include "Engine/layout/ActionTimeline.h"
@@ -103,7 +102,7 @@ void DecorateScene::serve() {
     if (const RenderTexture* picture =
             ImageCaptureUtils::captureNodeImage(cakeView, Vec2(), kServedPictureScale, kPictureMargin, kNothing))
         served->picture = picture->getTexture();
-    DailyTaskController::getInstance()->checkTaskResult(std::move(served));
+    CakeDataManager::getInstance()->serveCake(std::move(served));
     returnToShop();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Dress/SORT.h"
+#include "Classes/GameData/SORT.h"
 #include "Classes/KivraFramework/PopupBase.h"
 
 namespace engine {

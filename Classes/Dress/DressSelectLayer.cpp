@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Dress/DressAdapter.h"
-#include "Classes/Dress/PropManager.h"
+#include "Classes/GameData/PropManager.h"
 #include "Engine/layout/LayoutLoader.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/Dress/SORT.h"
+#include "Classes/GameData/SORT.h"
 #include "Classes/GameFramework/UIInterface/GridView.h"
 
 class DressAdapter;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Dress/SORT.h"
+#include "Classes/GameData/SORT.h"
 
 // Which slots of the shopkeeper's skeleton each sort of clothing draws in, hides and brings back. Every query fills
 // the same list, so a caller copies one answer before it asks for the next.

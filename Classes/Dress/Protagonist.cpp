@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "Classes/Dress/PropManager.h"
-#include "Classes/Dress/RoleClothingManager.h"
+#include "Classes/GameData/PropManager.h"
+#include "Classes/GameData/RoleClothingManager.h"
 #include "Classes/KivraFramework/Util/SpineUtils.h"
 #include "Classes/Ways.h"
 #include "Engine/render/TextureCache.h"

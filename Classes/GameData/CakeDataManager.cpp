@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "Classes/GameData/DayCount.h"
 #include "Classes/KivraFramework/Util/Saturate.h"
-#include "Classes/Revode/DailyTaskController.h"
+#include "Engine/core/Log.h"
 #include "Engine/storage/Settings.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ void CakeDataManager::changeCakeEmbryoNum(int cakeId, int delta) {
 }
 
 CakeDataInfo* CakeDataManager::getResearchAvailableCakeInfo() const {
-    const int day = DailyTaskController::getInstance()->getDayCount();
+    const int day = DayCount::getInstance()->get();
     for (CakeDataInfo* cake : cakes.all())
         if (cake->get_unlockDay() <= day && !cake->isResearched()) return cake;
     return nullptr;
@@ -32,4 +33,9 @@ CakeDataInfo* CakeDataManager::getResearchAvailableCakeInfo() const {
 
 void CakeDataManager::researchCake(int cakeId) {
     if (CakeDataInfo* cake = cakes.find(cakeId)) cake->research();
+}
+
+void CakeDataManager::serveCake(std::unique_ptr<TaskResult> served) {
+    if (!cakeServedCallBack) return logError("a cake was served before the shop opened");
+    fire(cakeServedCallBack, std::move(served));
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Classes/GameData/CakeDataInfo.h"
 #include "Classes/GameData/MaterialInfo.h"
+#include "Classes/GameData/TaskResult.h"
 #include "Classes/KivraFramework/ConfigTable.h"
 #include "Classes/KivraFramework/SingleTon.h"
-#include "Classes/Revode/TaskResult.h"
 
 // The cake and ingredient tables, the stock of baked cakes, and the order that the player is working on. An unknown id
 // gives null or empty text, and every list is in id order.
@@ -31,9 +32,15 @@ public:
     void setCurrentUserRequirement(std::unique_ptr<TaskResult> value) { order = std::move(value); }
     TaskResult* getCurrentUserRequirement() const { return order.get(); }
     void clearUserRequirement() { order.reset(); }
+    // The shop's day listens for the cakes that are served, and judges each against the order that it was made for.
+    void setCakeServedCallBack(std::function<void(std::unique_ptr<TaskResult>)> callback) {
+        cakeServedCallBack = std::move(callback);
+    }
+    void serveCake(std::unique_ptr<TaskResult> served);
 
 private:
     ConfigTable<CakeDataInfo> cakes{"config/cake_config.csv", &CakeDataInfo::get_cakeID};
     ConfigTable<MaterialInfo> materials{"config/material_config.csv", &MaterialInfo::get_id};
     std::unique_ptr<TaskResult> order;
+    std::function<void(std::unique_ptr<TaskResult>)> cakeServedCallBack;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Classes/GameData/CakeDataManager.h"
+#include "Classes/GameData/DayCount.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
-#include "Classes/KivraFramework/Util/Saturate.h"
 #include "Classes/NPC/controller/NPCController.h"
 #include "Classes/Revode/AppraiseController.h"
 #include "Engine/core/Log.h"
@@ -15,17 +15,20 @@
 using namespace engine;
 
 namespace {
-constexpr const char* THIS_DAY_KEY = "THIS_DAY_KEY";
 constexpr const char* kDaySettledKey = "key_day_settled";
 constexpr const char* TASK_SCHEDULE_KEY = "TASK_SCHEDULE_KEY";
 constexpr int kLastDayRow = 30;
 constexpr Scheduler::Timing kArrivals{.delay = 5, .interval = 10};
 }  // namespace
 
-DailyTaskController::DailyTaskController() : dayCount(std::max(1, Settings::getInstance()->getInt(THIS_DAY_KEY, 1))) {
+DailyTaskController::DailyTaskController() {
+    // The saved day is read once, now, as the day's tables are.
+    DayCount::getInstance();
     loadTaskConfig();
     loadDailyConfig();
     NPCController::getInstance()->setNPCOutFunc([this](int kind) { onTaskCompleteCallBack(kind); });
+    CakeDataManager::getInstance()->setCakeServedCallBack(
+        [this](std::unique_ptr<TaskResult> served) { checkTaskResult(std::move(served)); });
     setTag(kSubjectTag);
 }
 
@@ -34,11 +37,11 @@ void DailyTaskController::loadTaskConfig() { taskConfigs = {"config/main_task_co
 void DailyTaskController::loadDailyConfig() { dailyConfigs = {"config/day_config.csv", &DailyData::getDayId}; }
 
 bool DailyTaskController::isTutorialDay() const {
-    return dayCount == 1 && CakeDataManager::getInstance()->haveAvailableResearchCake();
+    return getDayCount() == 1 && CakeDataManager::getInstance()->haveAvailableResearchCake();
 }
 
 DailyData* DailyTaskController::getDataOfCurrentDay() const {
-    return dailyConfigs.find(std::min(dayCount, kLastDayRow));
+    return dailyConfigs.find(std::min(getDayCount(), kLastDayRow));
 }
 
 void DailyTaskController::start() {
@@ -60,11 +63,12 @@ void DailyTaskController::loadDailyTask() {
     if (!dayOrders.empty()) return;
     const DailyData* day = getDataOfCurrentDay();
     if (!day) {
-        logError("the day table has no row for day {}", dayCount);
+        logError("the day table has no row for day {}", getDayCount());
         return;
     }
     for (const int id : day->getTaskID()) {
-        const TaskData* row = id == DailyData::kRandomTask ? randomTaskFromUnlocked(dayCount) : taskConfigs.find(id);
+        const TaskData* row =
+            id == DailyData::kRandomTask ? randomTaskFromUnlocked(getDayCount()) : taskConfigs.find(id);
         if (row) dayOrders.emplace_back(makeRef<TaskData>())->copyFromCfg(row);
     }
 }
@@ -108,7 +112,7 @@ void DailyTaskController::checkTaskResult(std::unique_ptr<TaskResult> served) {
 void DailyTaskController::onTaskCompleteCallBack(int) {
     ++completedCount;
     logDebug("------> DailyTaskController task complete {} ", completedCount);
-    BVAnalysis::getInstance()->sendEvent(fmt::format("Day{}_Task{}", dayCount, completedCount), "");
+    BVAnalysis::getInstance()->sendEvent(fmt::format("Day{}_Task{}", getDayCount(), completedCount), "");
     if (completedCount != dayOrders.size()) return;
 
     stopTicking();
@@ -124,9 +128,8 @@ bool DailyTaskController::isDaySettled() const { return Settings::getInstance()-
 
 void DailyTaskController::updateDayCount() {
     Settings::getInstance()->setBool(kDaySettledKey, false);
-    dayCount = saturatingAdd(dayCount, 1);
-    Settings::getInstance()->setInt(THIS_DAY_KEY, dayCount);
+    int day = DayCount::getInstance()->advance();
     dayOrders.clear();
-    notify(&dayCount);
-    BVAnalysis::getInstance()->sendEvent("Day", std::to_string(dayCount));
+    notify(&day);
+    BVAnalysis::getInstance()->sendEvent("Day", std::to_string(day));
 }

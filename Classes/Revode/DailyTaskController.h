@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "Classes/GameData/DayCount.h"
+#include "Classes/GameData/TaskResult.h"
 #include "Classes/KivraFramework/ConfigTable.h"
 #include "Classes/KivraFramework/SingleTon.h"
 #include "Classes/KivraFramework/ZRObservable.h"
 #include "Classes/Revode/DailyData.h"
 #include "Classes/Revode/TaskData.h"
-#include "Classes/Revode/TaskResult.h"
 
 // The game's day. It hands the day's orders to customers one by one, matches served cakes against them, and ends the
 // day when the last customer has paid. Observers hear of each new day, with a pointer to its number.
@@ -18,7 +19,7 @@ class DailyTaskController : public SingleTon<DailyTaskController>, public ZRObse
 public:
     static constexpr int kSubjectTag = 200;
 
-    int getDayCount() const { return dayCount; }
+    int getDayCount() const { return DayCount::getInstance()->get(); }
     // A first day whose cake is still to be researched: the player is led to bake it, and no customer comes.
     bool isTutorialDay() const;
     // The last row serves every later day. Null only if the table lacks the row.
@@ -63,7 +64,6 @@ private:
     // How many of the day's orders have been handed out, and how many paid for.
     std::size_t taskIndex = 0;
     std::size_t completedCount = 0;
-    int dayCount;
     bool isRunning = false;
     bool isPaused = false;
     // A yielding order is out.

@@ -1,12 +1,12 @@
 // How the shop answers the player's progress: with coins, hearts, the star bar and new cakes.
 #include "Classes/GameData/CakeDataManager.h"
-#include "Classes/GameData/CurrencyUI.h"
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/Screen.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
 #include "Classes/KivraFramework/Util/UIHelper.h"
 #include "Classes/Revode/MainRevodeScene.h"
+#include "Classes/Rewards/CurrencyUI.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/LoadingBar.h"

@@ -2,9 +2,9 @@
 
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/CurrencyManager.h"
-#include "Classes/GameData/CurrencyUI.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
+#include "Classes/Rewards/CurrencyUI.h"
 #include "Classes/Rewards/ExchangePopup.h"
 #include "Classes/Ways.h"
 #include "Engine/render/Sprite.h"

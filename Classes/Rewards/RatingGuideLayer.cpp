@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "Classes/GameData/CurrencyManager.h"
+#include "Classes/GameData/DayCount.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
 #include "Classes/KivraFramework/Util/GameUtils.h"
-#include "Classes/Revode/DailyTaskController.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/GameThread.h"
 #include "Engine/storage/Settings.h"
@@ -35,8 +35,7 @@ bool isRewardUnpaid() { return settings().getBool(KEY_RATED_FLAG, true); }
 }  // namespace
 
 RatingGuideLayer* RatingGuideLayer::showInNode(Node* parent, int) {
-    if (!isRewardUnpaid() || closedInThisRun || DailyTaskController::getInstance()->getDayCount() == 1 ||
-        !shouldShowRating())
+    if (!isRewardUnpaid() || closedInThisRun || DayCount::getInstance()->get() == 1 || !shouldShowRating())
         return nullptr;
 
     RatingGuideLayer* prompt = create();

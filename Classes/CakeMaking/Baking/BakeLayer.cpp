@@ -7,9 +7,9 @@
 #include "Classes/CakeMaking/Baking/OvenView.h"
 #include "Classes/CakeMaking/Kitchen.h"
 #include "Classes/GameData/CakeDataManager.h"
-#include "Classes/GameData/CurrencyUI.h"
 #include "Classes/GameData/OvenDataManager.h"
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/Rewards/CurrencyUI.h"
 #include "Engine/action/Actions.h"
 #include "Engine/core/Log.h"
 

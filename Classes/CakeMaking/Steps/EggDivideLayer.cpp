@@ -2,8 +2,8 @@
 
 #include "Classes/CakeMaking/Kitchen.h"
 #include "Classes/CakeMaking/Props/CakeMaterial.h"
-#include "Classes/GameData/CurrencyUI.h"
 #include "Classes/KivraFramework/Screen.h"
+#include "Classes/Rewards/CurrencyUI.h"
 #include "Engine/action/Actions.h"
 
 using namespace engine;

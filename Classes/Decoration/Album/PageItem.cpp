@@ -3,8 +3,8 @@
 #include "Classes/Decoration/Album/EvenGrid.h"
 #include "Classes/Decoration/Album/PageItemDelegate.h"
 #include "Classes/GameData/CakeDataManager.h"
+#include "Classes/GameData/DayCount.h"
 #include "Classes/KivraFramework/Util/CSUtil.h"
-#include "Classes/Revode/DailyTaskController.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/Text.h"
 
@@ -40,7 +40,7 @@ ui::Widget* PageItem::createCard(int cakeId) {
     card->find<Sprite>("icon_cake")->setTexture(cake->get_cakeIcon());
     card->find<ui::Text>("title")->setString(cake->get_name());
 
-    const bool locked = cake->get_unlockDay() > DailyTaskController::getInstance()->getDayCount();
+    const bool locked = cake->get_unlockDay() > DayCount::getInstance()->get();
     card->findByName("Panel_lock")->setVisible(locked);
     card->find<ui::Text>("Text_day_lock")->setString(std::to_string(cake->get_unlockDay()));
     card->setTouchEnabled(!locked);

@@ -1,11 +1,11 @@
 #include "Classes/Revode/Furnishing/EMIcon.h"
 
 #include "Classes/GameData/LevelManager.h"
-#include "Classes/GameData/PopupCostConfirm.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/Revode/Furnishing/RevodeManager.h"
 #include "Classes/Rewards/ExchangePopup.h"
+#include "Classes/Rewards/PopupCostConfirm.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/ui/Text.h"
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Dress/PropManager.h"
 #include "Classes/GameData/CurrencyManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
+#include "Classes/GameData/PropManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/Rewards/PrizePanel.h"
 #include "Classes/Rewards/Wheel/FortuneWheel.h"

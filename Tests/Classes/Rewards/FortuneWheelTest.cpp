@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Classes/Dress/PropManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
+#include "Classes/GameData/PropManager.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/Rewards/Wheel/FortuneWheelController.h"
 #include "Classes/Rewards/Wheel/Weight.h"

@@ -1,4 +1,4 @@
-#include "Classes/GameData/PopupCostConfirm.h"
+#include "Classes/Rewards/PopupCostConfirm.h"
 
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Engine/render/Sprite.h"

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "Classes/GameData/CurrencyUI.h"
 #include "Classes/GameData/LevelManager.h"
-#include "Classes/GameData/PopupCostConfirm.h"
-#include "Classes/GameData/PopupLevelUp.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/PopupHintMessage.h"
 #include "Classes/KivraFramework/PopupMessage.h"
+#include "Classes/Rewards/CurrencyUI.h"
 #include "Classes/Rewards/ExchangePopup.h"
+#include "Classes/Rewards/PopupCostConfirm.h"
+#include "Classes/Rewards/PopupLevelUp.h"
 #include "Engine/audio/AudioEngine.h"
 #include "Tests/Support/Game.h"
 

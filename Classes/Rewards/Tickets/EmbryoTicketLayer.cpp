@@ -1,12 +1,12 @@
-#include "Classes/GameData/EmbryoTicketLayer.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketLayer.h"
 
 #include <utility>
 
-#include "Classes/GameData/EmbryoTicketTipsLayer.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/analytics/BVAnalysis.h"
 #include "Classes/KivraFramework/LocalizedText.h"
 #include "Classes/KivraFramework/Util/StringHelper.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketTipsLayer.h"
 #include "Engine/layout/ActionTimeline.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "Classes/Dress/RoleClothingManager.h"
+#include "Classes/GameData/RoleClothingManager.h"
 
 #include <fmt/core.h>
 

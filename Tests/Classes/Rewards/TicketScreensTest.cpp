@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "Classes/GameData/EmbryoTicketLayer.h"
-#include "Classes/GameData/EmbryoTicketUILayer.h"
 #include "Classes/Rewards/BVRewardManager.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketLayer.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketUILayer.h"
 #include "Engine/core/Clock.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/LogCapture.h"

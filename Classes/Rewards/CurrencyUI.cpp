@@ -1,4 +1,4 @@
-#include "Classes/GameData/CurrencyUI.h"
+#include "Classes/Rewards/CurrencyUI.h"
 
 #include <cstdlib>
 #include <utility>

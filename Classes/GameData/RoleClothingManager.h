@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/Dress/SORT.h"
+#include "Classes/GameData/SORT.h"
 #include "Classes/KivraFramework/SingleTon.h"
 
 inline constexpr const char* DIY_SAVED_KEY = "diy_key_";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/GameData/EmbryoTicketView.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketView.h"
 
 // The popup that shows the tickets held and explains how more come.
 class EmbryoTicketLayer : public EmbryoTicketView {

@@ -1,8 +1,8 @@
-#include "Classes/GameData/EmbryoTicketUILayer.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketUILayer.h"
 
-#include "Classes/GameData/EmbryoTicketLayer.h"
-#include "Classes/GameData/EmbryoTicketTipsLayer.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketLayer.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketTipsLayer.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "Classes/Dress/Prop.h"
+#include "Classes/GameData/Prop.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/Dress/Prop.h"
+#include "Classes/GameData/Prop.h"
 #include "Classes/KivraFramework/ConfigTable.h"
 #include "Classes/KivraFramework/SingleTon.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Classes/Dress/PropManager.h"
-#include "Classes/Dress/RoleClothingManager.h"
+#include "Classes/GameData/PropManager.h"
+#include "Classes/GameData/RoleClothingManager.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Sandbox.h"

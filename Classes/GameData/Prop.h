@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/Dress/SORT.h"
+#include "Classes/GameData/SORT.h"
 #include "Classes/KivraFramework/ConfigBase.h"
 
 // One item of clothing.

@@ -1,4 +1,4 @@
-#include "Classes/GameData/EmbryoTicketView.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketView.h"
 
 #include <fmt/core.h>
 

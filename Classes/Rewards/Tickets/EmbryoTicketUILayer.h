@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/GameData/EmbryoTicketView.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketView.h"
 
 // The ticket button of the shop and the cake chooser.
 class EmbryoTicketUILayer : public EmbryoTicketView {

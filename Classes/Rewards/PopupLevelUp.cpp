@@ -1,4 +1,4 @@
-#include "Classes/GameData/PopupLevelUp.h"
+#include "Classes/Rewards/PopupLevelUp.h"
 
 #include "Classes/GameData/LevelManager.h"
 #include "Classes/GameData/LevelTexts.h"

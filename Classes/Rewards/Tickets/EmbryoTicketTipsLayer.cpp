@@ -1,4 +1,4 @@
-#include "Classes/GameData/EmbryoTicketTipsLayer.h"
+#include "Classes/Rewards/Tickets/EmbryoTicketTipsLayer.h"
 
 #include "Classes/GameData/EmbryoTicketManager.h"
 #include "Classes/KivraFramework/BVAudioUtil.h"

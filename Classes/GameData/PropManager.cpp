@@ -1,4 +1,4 @@
-#include "Classes/Dress/PropManager.h"
+#include "Classes/GameData/PropManager.h"
 
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
