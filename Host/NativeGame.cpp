@@ -40,6 +40,10 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderInUse(JNIEn
     return Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderPathTooLong(JNIEnv*, jclass) {
+    return Settings::getInstance()->getRefusal() == Settings::Refusal::TooLong;
+}
+
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) {
     return kivraFramework::Localization::getInstance()->isLanguageCode_ZH();
 }

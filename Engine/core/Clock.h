@@ -8,6 +8,10 @@ namespace engine {
 // by advance(), which makes a replay exact.
 class Clock {
 public:
+    // The furthest from 1970 that set() may go, either way: 2^62 microseconds, about 146,000 years, which leaves as
+    // much again for advance().
+    static constexpr std::int64_t kLimitSeconds = (std::int64_t{1} << 62) / 1'000'000;
+
     // Since 1970.
     static std::int64_t nowMillis();
     static std::int64_t nowSeconds() { return nowMillis() / 1000; }

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kFramesBetweenRetries = 120;
+constexpr const char* kStoreName = "settings.db";
+constexpr const char* kSpareName = "settings-spare.db";
 
 }  // namespace
 
@@ -31,6 +33,15 @@ Settings::~Settings() = default;
 
 bool Settings::open(const std::string& folder) {
     close();
+    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    const std::size_t longest = SettingsFile::getLongestPath() - std::strlen(kSpareName) - 1;
+    if (prefix.size() - 1 > longest) {
+        refusal = Refusal::TooLong;
+        logError("The data folder {} cannot be used: its path is longer than the {} bytes that the saved game allows",
+                 folder, longest);
+        return false;
+    }
+
     // Locking the folder itself works where nothing can be written, and a killed process leaves no lock behind. A
     // folder that cannot be locked could be in use, so it is refused too.
     folderLock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
@@ -46,9 +57,8 @@ bool Settings::open(const std::string& folder) {
         return false;
     }
 
-    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
-    store = std::make_unique<SettingsFile>(prefix + "settings.db");
-    spare = std::make_unique<SettingsFile>(prefix + "settings-spare.db");
+    store = std::make_unique<SettingsFile>(prefix + kStoreName);
+    spare = std::make_unique<SettingsFile>(prefix + kSpareName);
     // Never both at once, as the spare is first made once the store holds a commit: something emptied them.
     if (store->wasEmpty() && spare->wasEmpty()) {
         store->setAside();

@@ -28,8 +28,9 @@ public:
 
     // Why open() refused a folder.
     enum class Refusal {
-        InUse,    // Another process is using it.
-        Unusable  // It cannot be locked: it is missing, is not a folder, or cannot be read.
+        InUse,     // Another process is using it.
+        Unusable,  // It cannot be locked: it is missing, is not a folder, or cannot be read.
+        TooLong    // Its path is longer than the store can take for its files.
     };
 
     static Settings* getInstance();
@@ -39,6 +40,7 @@ public:
 
     // Replaces all values with those saved in the folder. False, with the cause logged, if the folder cannot be locked
     // against another process: one that is in use, and one whose lock cannot be taken at all, since it may be in use.
+    // Also false for a folder whose path is too long to save in.
     bool open(const std::string& folder);
     Refusal getRefusal() const { return refusal; }
     void close();

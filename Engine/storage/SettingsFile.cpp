@@ -60,6 +60,11 @@ bool isDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_
 
 void SettingsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
+std::size_t SettingsFile::getLongestPath() {
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    return files ? files->mxPathname - std::strlen("-journal") : 0;
+}
+
 SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
     if (isDamage(load())) setAside();
 }

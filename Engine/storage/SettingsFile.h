@@ -19,6 +19,9 @@ public:
     // more, or less than one, was not written by the game.
     static constexpr int kLastRevision = INT_MAX - 1;
 
+    // The longest path that a copy can have: SQLite refuses one whose journal's name would be longer than it takes.
+    static std::size_t getLongestPath();
+
     // Reads the file. A damaged one is set aside and counts as empty. A missing one is made by the first write.
     explicit SettingsFile(std::string path);
 

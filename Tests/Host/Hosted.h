@@ -17,10 +17,15 @@ struct Hosted : testing::Test {
     Hosted() {
         engine::Application::configure({.language = "en", .assetDir = ASSET_DIR});
         static constexpr JavaMethod kProbes[] = {
-            {"initAds", "(I)Z"},      {"reportAdEvents", "(I)V"},
-            {"reportExit", "()V"},    {"reportConsent", "()V"},
-            {"goOffline", "()V"},     {"churnSystemBridge", "()V"},
-            {"isWatchedHeld", "()Z"}, {"threadName", "()Ljava/lang/String;"},
+            {"initAds", "(I)Z"},
+            {"reportAdEvents", "(I)V"},
+            {"reportExit", "()V"},
+            {"reportConsent", "()V"},
+            {"goOffline", "()V"},
+            {"churnSystemBridge", "()V"},
+            {"isWatchedHeld", "()Z"},
+            {"threadName", "()Ljava/lang/String;"},
+            {"userFolders", "(Ljava/util/HashMap;Ljava/lang/String;)Ljava/lang/String;"},
         };
         const jclass type = env->FindClass("probes/Probes");
         probeObject = env->NewObject(type, env->GetMethodID(type, "<init>", "()V"));

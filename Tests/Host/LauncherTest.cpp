@@ -28,9 +28,20 @@ struct Launcher : testing::Test {
 };
 
 TEST_F(Launcher, BadOptionsGetTheUsageText) {
-    for (const char* options : {"--frosting", "--size", "--size 0x0", "--size big", "--language fr", "--data-dir ''"}) {
-        EXPECT_EQ(run(std::string(LAUNCHER " ") + options), 2) << options;
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frosting", "unknown option --frosting"},
+        {"--size", "--size needs a value"},
+        {"--size 0x0", "each side must be"},
+        {"--size big", "not a size: big"},
+        {"--language fr", "unknown language fr"},
+        {"--data-dir ''", "--data-dir needs a value"},
+        // Not text in UTF-8, which the launcher chooses where the locale has no character set.
+        {"--data-dir \"$(printf 'caf\\351')\"", "not text in this system's character set"},
+    };
+    for (const auto& [options, says] : cases) {
+        EXPECT_EQ(run(std::string("timeout 60 " LAUNCHER " ") + options), 2) << options;
         EXPECT_THAT(output, HasSubstr("Usage: cake-shop"));
+        EXPECT_THAT(output, HasSubstr(says));
     }
 }
 
@@ -47,16 +58,22 @@ TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
     }
 }
 
-TEST_F(Launcher, RefusesADataFolderThatCannotBeLockedAndSaysSo) {
-    // A file where the folder should be: the player is told what is wrong, not that the game is open elsewhere.
-    folder.write("not-a-folder", "x");
-    for (const auto& [language, notice] :
-         {std::pair{"en", "dialog: Cake Shop cannot keep its saved game in this folder"},
-          {"zh", "dialog: 蛋糕店不能把存档放在"}}) {
-        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(language) + " --data-dir " +
-                      folder / "not-a-folder"),
-                  1);
-        EXPECT_THAT(output, HasSubstr(notice));
+TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
+    // A file where the folder should be, and a folder too deep to save in: the player is told what is wrong, not that
+    // the game is open elsewhere.
+    const struct {
+        std::string folder;
+        const char* language;
+        const char* notice;
+    } cases[] = {
+        {folder.write("not-a-folder", "x"), "en", "dialog: Cake Shop cannot keep its saved game in this folder"},
+        {folder / "not-a-folder", "zh", "dialog: 蛋糕店不能把存档放在"},
+        {folder.deepFolder(4000), "en", "dddd\nIts path is too long."},
+        {folder.deepFolder(4000), "zh", "dddd\n这个文件夹的路径太长了"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(c.language) + " --data-dir " + c.folder), 1);
+        EXPECT_THAT(output, HasSubstr(c.notice));
         EXPECT_THAT(output, testing::Not(HasSubstr("already open")));
     }
 }

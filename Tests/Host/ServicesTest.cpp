@@ -101,6 +101,28 @@ TEST_F(Services, FileUtilityLooksInTheSharedAssetsUnlessThePathSaysSo) {
     EXPECT_EQ(FileUtility::getStoragePath(), data / "Pictures");
 }
 
+TEST_F(Services, TheUsersFoldersFollowTheDesktopButNoRelativePath) {
+    // Relative paths would be taken from the working folder, so that each would show another game.
+    const std::string home = data / "home", elsewhere = data / "elsewhere";
+    data.write("home/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Photos\"\n");
+    const std::string usual = home + "/.local/share/cake-shop\n" + home + "/Photos/Cake Shop";
+    const struct {
+        TextMap environment;
+        std::string folders;
+    } cases[] = {
+        {{{"HOME", home}}, usual},
+        {{{"HOME", home}, {"XDG_DATA_HOME", "saves"}, {"XDG_CONFIG_HOME", "settings"}}, usual},
+        {{{"HOME", "."}}, usual},
+        {{{"HOME", "someone"}, {"XDG_DATA_HOME", ""}}, usual},
+        {{{"HOME", home}, {"XDG_DATA_HOME", elsewhere}, {"XDG_CONFIG_HOME", elsewhere}},
+         elsewhere + "/cake-shop\n" + home + "/Pictures/Cake Shop"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(probes.call<std::string>("userFolders", c.environment, home), c.folders)
+            << testing::PrintToString(c.environment);
+    }
+}
+
 TEST_F(Services, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
     int landings = 0;
     auto* listener = TouchListener::create();

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Classes/GameData/DecorateDataManager.h"
 #include "Classes/GameData/LevelManager.h"
@@ -13,6 +14,7 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/Game.h"
+#include "Tests/Support/HeldBytes.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/bot/Player.h"
 
@@ -130,21 +132,27 @@ TEST(Days, AMonthMeetsEveryOrderAndGrowsNoHeavier) {
     struct Weight {
         double nodes = Node::getLiveCount();
         double textures = Texture2D::getLiveBytes();
-        double memory = drive::getResidentBytes();
+        double heap = heldBytes();
     };
     Career game(Player::Way::Buy, "en");
     const auto weighOn = [&](int day) {
         while (game.day < day) game.playDay();
-        // The morning's sign has gone by then, and no customer has come yet.
+        // The morning's sign has gone by then, and no customer has come yet. Pictures still being decoded, and photos
+        // on their way to the disk, hold memory until done, for longer on a busy machine: a drawn frame awaits the
+        // first, and the album the second.
         game.seconds(4);
+        game.setDrawing(true);
+        game.frames(1);
+        game.setDrawing(false);
+        UserCakeStorageManager::getInstance()->finishWrites();
         return Weight();
     };
     const Weight before = weighOn(15), after = weighOn(30);
     EXPECT_LT(after.nodes, before.nodes * 1.1);
     EXPECT_LT(after.textures, before.textures * 1.1);
-    EXPECT_LT(after.memory, before.memory * 1.1);
-    std::printf("day 15 / 30: %.0f / %.0f nodes, %.0f / %.0f texture bytes, %.0f / %.0f resident\n", before.nodes,
-                after.nodes, before.textures, after.textures, before.memory, after.memory);
+    EXPECT_LT(after.heap, before.heap * 1.1);
+    std::printf("day 15 / 30: %.0f / %.0f nodes, %.0f / %.0f texture bytes, %.0f / %.0f heap bytes\n", before.nodes,
+                after.nodes, before.textures, after.textures, before.heap, after.heap);
 
     // The last day of the table repeats.
     while (game.day <= 31) game.playDay();

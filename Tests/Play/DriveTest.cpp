@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "Engine/core/Clock.h"
 #include "Tools/drive/Commands.h"
 
 using testing::HasSubstr;
@@ -30,5 +35,17 @@ TEST(Drive, AnswersEveryLineWithJson) {
         const drive::Answer answer = commands.run(step.line);
         EXPECT_EQ(answer.ok, step.ok) << step.line;
         EXPECT_THAT(answer.json, HasSubstr(step.holds)) << step.line;
+    }
+}
+
+TEST(Drive, RefusesATimeThatTheClockCannotHold) {
+    const std::string limit = std::to_string(engine::Clock::kLimitSeconds);
+    const struct {
+        std::string time;
+        int status;
+    } cases[] = {{limit, 0}, {"-" + limit, 0}, {"4611686018427387904", 2}, {"-4611686018427387904", 2}};
+    for (const auto& c : cases) {
+        const int status = std::system((DRIVE " --time " + c.time + " </dev/null 2>/dev/null").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.time;
     }
 }

@@ -1,5 +1,6 @@
 #include "Tests/Support/OwnProcesses.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ std::vector<std::string> selectedTests() {
     return tests;
 }
 
-// One pass over the selected tests, with a child for each core at most at a time.
+// One pass over the selected tests, with a child for each usable CPU at most at a time.
 class Round {
 public:
     Round(const std::vector<std::string>& commandLine, const std::vector<std::string>& tests)
@@ -47,7 +48,7 @@ public:
 
     // The tests that failed.
     std::vector<std::string> run() {
-        const std::size_t most = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t most = usableCpus();
         for (const std::string& test : tests) {
             if (running.size() == most) finishOne();
             start(test);
@@ -126,6 +127,13 @@ private:
 };
 
 }  // namespace
+
+unsigned usableCpus() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 void OwnProcesses::SetUp() {
     const std::vector<std::string> tests = selectedTests();

@@ -19,3 +19,7 @@ public:
 private:
     std::vector<std::string> commandLine;
 };
+
+// How many children run at once: one for each CPU that this process may run on, which a container may set below the
+// machine's.
+unsigned usableCpus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,20 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
+    }
+
+    // Makes a folder inside this one whose path is that long, of names as long as a file system takes.
+    std::string deepFolder(std::size_t length) const {
+        constexpr std::size_t kLongestName = 255;
+        std::string deep = folder;
+        while (deep.size() < length) {
+            const std::size_t left = length - deep.size() - 1;
+            // One byte left over would make a bare slash.
+            const std::size_t name = std::min(kLongestName, left) - (left == kLongestName + 1);
+            deep += '/' + std::string(name, 'd');
+        }
+        std::filesystem::create_directories(deep);
+        return deep;
     }
 
 private:

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string_view>
 
+#include "Engine/core/Clock.h"
 #include "Engine/platform/Application.h"
 #include "Tools/drive/Commands.h"
 
@@ -25,7 +27,7 @@ bool parse(std::string_view text, T& value) {
 
 bool parseOption(std::string_view name, std::string_view value, drive::Options& options) {
     if (name == "--seed") return parse(value, options.seed);
-    if (name == "--time") return parse(value, options.time);
+    if (name == "--time") return parse(value, options.time) && std::abs(options.time) <= engine::Clock::kLimitSeconds;
     if (name == "--data-dir") return !(options.dataDir = value).empty();
     if (name == "--language") return !(options.language = value).empty();
 

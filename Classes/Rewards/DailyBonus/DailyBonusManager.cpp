@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kClaimCountKey = "key_bonus_times";
 constexpr const char* kLastClaimDayKey = "key_last_bonus_day";
-constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kMillisPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 }  // namespace
 
@@ -23,11 +23,16 @@ void DailyBonusManager::loadBonusCofig() {
     claimCount = std::max<std::int64_t>(Settings::getInstance()->getInt64(kClaimCountKey), 0);
 }
 
-std::int64_t DailyBonusManager::todayAwayFrom() { return Clock::nowSeconds() / kSecondsPerDay; }
+std::int64_t DailyBonusManager::todayAwayFrom() {
+    const std::int64_t millis = Clock::nowMillis();
+    return millis / kMillisPerDay - (millis % kMillisPerDay < 0 ? 1 : 0);
+}
 
+// Only a missing day means that nothing was ever claimed: day 0 is 1 January 1970, where a clock without a battery
+// starts.
 bool DailyBonusManager::isBonusTime() {
-    const std::int64_t lastClaimDay = Settings::getInstance()->getInt64(kLastClaimDayKey);
-    return lastClaimDay == 0 || lastClaimDay != todayAwayFrom();
+    Settings* settings = Settings::getInstance();
+    return !settings->find(kLastClaimDayKey) || settings->getInt64(kLastClaimDayKey) != todayAwayFrom();
 }
 
 int DailyBonusManager::getTodayIndex() const {

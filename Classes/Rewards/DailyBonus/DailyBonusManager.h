@@ -12,7 +12,7 @@ public:
     void loadBonusCofig();
 
     int getMaxDay() const { return static_cast<int>(rows.size()); }
-    // Days since 1970. They change at midnight UTC.
+    // Days since 1970, counted down below it: the day before is -1. They change at midnight UTC.
     static std::int64_t todayAwayFrom();
     static bool isBonusTime();
 

@@ -89,32 +89,36 @@ TEST(DailyBonus, OfTwoOpenCalendarsOnlyOnePays) {
 }
 
 TEST(DailyBonus, AClaimHoldsOverARestartUntilMidnightInGreenwich) {
-    const TempFolder data;
+    // The day of 1970 when a clock without a battery starts, and the day before it, are days like any other.
     const std::int64_t midnight = std::int64_t{20'600} * kDay;
-    inOwnProcess([&] {
-        Shop game({}, {.dataDir = data.path(), .time = midnight - kDay});
-        game.tap("btn_daliy");
-        game.tapWhenStill("DailyBonusLayer/btn_get");
-    });
-    inOwnProcess([&] {
-        Shop game({}, {.dataDir = data.path(), .time = midnight - 60});
-        DailyBonusLayer::show(BONUS_SHOW_TYPE::DAY_START);
-        EXPECT_FALSE(drive::find<DailyBonusLayer>());
+    for (const std::int64_t nextDay : {midnight, std::int64_t{kDay}, std::int64_t{0}}) {
+        SCOPED_TRACE(nextDay);
+        const TempFolder data;
+        inOwnProcess([&] {
+            Shop game({}, {.dataDir = data.path(), .time = nextDay - kDay});
+            game.tap("btn_daliy");
+            game.tapWhenStill("DailyBonusLayer/btn_get");
+        });
+        inOwnProcess([&] {
+            Shop game({}, {.dataDir = data.path(), .time = nextDay - 60});
+            DailyBonusLayer::show(BONUS_SHOW_TYPE::DAY_START);
+            EXPECT_FALSE(drive::find<DailyBonusLayer>());
 
-        game.tap("btn_daliy");
-        game.waitStill("already_icon");
-        EXPECT_FALSE(drive::find("DailyBonusLayer/btn_get"));
-        EXPECT_EQ(calendar(), "X......");
-        game.tap(Vec2{5, 5});
-        game.seconds(1);
-        game.tap("DailyBonusLayer/btn_close");
-        game.waitGone("DailyBonusLayer");
+            game.tap("btn_daliy");
+            game.waitStill("already_icon");
+            EXPECT_FALSE(drive::find("DailyBonusLayer/btn_get"));
+            EXPECT_EQ(calendar(), "X......");
+            game.tap(Vec2{5, 5});
+            game.seconds(1);
+            game.tap("DailyBonusLayer/btn_close");
+            game.waitGone("DailyBonusLayer");
 
-        Clock::set(midnight);
-        game.tap("btn_daliy");
-        game.waitStill("DailyBonusLayer/btn_get");
-        EXPECT_EQ(calendar(), "xo.....");
-    });
+            Clock::set(nextDay);
+            game.tap("btn_daliy");
+            game.waitStill("DailyBonusLayer/btn_get");
+            EXPECT_EQ(calendar(), "xo.....");
+        });
+    }
 }
 
 TEST(DailyBonus, AnEmptyTableOrMissingGoodsPayNothing) {

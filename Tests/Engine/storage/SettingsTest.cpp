@@ -15,6 +15,7 @@
 
 #include "Engine/core/Random.h"
 #include "Engine/storage/FileUtils.h"
+#include "Engine/storage/SettingsFile.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -111,6 +112,39 @@ TEST(Settings, RefusesAFolderThatIsInUseOrCannotBeLocked) {
     fs::permissions(folder.path(), fs::perms{0333});
     EXPECT_EXIT(openUnreadable(folder), testing::ExitedWithCode(0), "");
     fs::permissions(folder.path(), fs::perms{0755});
+}
+
+TEST(Settings, SavesInAFolderOfTheLongestPathAndRefusesALongerOne) {
+    // The spare's name, after a slash, is the longest that the store gives a file.
+    const std::size_t longest = SettingsFile::getLongestPath() - std::strlen("/settings-spare.db");
+    const struct {
+        std::size_t length;
+        bool opens;
+    } cases[] = {{longest, true}, {longest + 1, false}, {4000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const TempFolder top;
+        const std::string folder = top.deepFolder(c.length);
+        ASSERT_EQ(folder.size(), c.length);
+        ASSERT_TRUE(fs::is_directory(folder));
+
+        Settings run;
+        std::vector<Problem> problems;
+        run.setProblemHandler([&](Problem problem) { problems.push_back(problem); });
+        ASSERT_EQ(run.open(folder), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(run.getRefusal(), Settings::Refusal::TooLong);
+            continue;
+        }
+        run.setInt("coins", 7);
+        run.commit();
+        run.close();
+        EXPECT_THAT(problems, IsEmpty());
+        EXPECT_TRUE(fs::exists(folder + "/settings-spare.db"));
+        Settings next;
+        ASSERT_TRUE(next.open(folder));
+        EXPECT_EQ(next.getInt("coins"), 7);
+    }
 }
 
 TEST(Settings, AProcessKilledAtAnyMomentLeavesWholePairs) {

@@ -77,6 +77,12 @@ public final class Probes {
         return Thread.currentThread().getName();
     }
 
+    // The data and pictures folders, one a line, that a start with this environment would use.
+    public String userFolders(HashMap<String, String> environment, String userHome) {
+        var folders = com.zarnic.host.Folders.ofUser(null, environment, userHome);
+        return folders.data() + "\n" + folders.pictures();
+    }
+
     public void sendEvent(String name, String value, String label) {
         watched = new WeakReference<>(name);
         NativeGame.log("probe", "heard " + name);

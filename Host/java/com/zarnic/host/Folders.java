@@ -3,6 +3,7 @@ package com.zarnic.host;
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
+import java.util.Map;
 
 // Where the host reads and writes. The pictures folder is made when the first picture is saved.
 public record Folders(File assets, File data, File pictures) {
@@ -10,9 +11,15 @@ public record Folders(File assets, File data, File pictures) {
 
     // The places that the desktop keeps for such files.
     public static Folders ofUser(File assets) {
-        String home = environment("HOME", System.getProperty("user.home"));
-        File data = new File(environment("XDG_DATA_HOME", home + "/.local/share"), "cake-shop");
-        return new Folders(assets, data, new File(userPictures(home), "Cake Shop"));
+        return ofUser(assets, System.getenv(), System.getProperty("user.home"));
+    }
+
+    // The same, for these variables and a home that does not come from them. A relative path in a variable would move
+    // with the working folder, and show another game from each, so it is ignored as if unset.
+    public static Folders ofUser(File assets, Map<String, String> environment, String userHome) {
+        String home = absolute(environment, "HOME", userHome);
+        File data = new File(absolute(environment, "XDG_DATA_HOME", home + "/.local/share"), "cake-shop");
+        return new Folders(assets, data, new File(userPictures(environment, home), "Cake Shop"));
     }
 
     // A data folder that the player named holds the pictures too, so that nothing is written outside it.
@@ -20,8 +27,8 @@ public record Folders(File assets, File data, File pictures) {
         return new Folders(assets, data, new File(data, "Pictures"));
     }
 
-    private static File userPictures(String home) {
-        File userDirs = new File(environment("XDG_CONFIG_HOME", home + "/.config"), "user-dirs.dirs");
+    private static File userPictures(Map<String, String> environment, String home) {
+        File userDirs = new File(absolute(environment, "XDG_CONFIG_HOME", home + "/.config"), "user-dirs.dirs");
         try {
             for (String line : Files.readAllLines(userDirs.toPath())) {
                 if (!line.startsWith(PICTURES_ENTRY))
@@ -37,8 +44,8 @@ public record Folders(File assets, File data, File pictures) {
         return new File(home, "Pictures");
     }
 
-    private static String environment(String name, String fallback) {
-        String value = System.getenv(name);
-        return value == null || value.isEmpty() ? fallback : value;
+    private static String absolute(Map<String, String> environment, String name, String fallback) {
+        String value = environment.get(name);
+        return value == null || !new File(value).isAbsolute() ? fallback : value;
     }
 }

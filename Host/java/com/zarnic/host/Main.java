@@ -10,6 +10,8 @@ import java.util.concurrent.Executors;
 public final class Main {
     private static final int FAILED = 1;
     private static final int BAD_USAGE = 2;
+    // A path longer than this is shown by its ends, so that the notice still fits on the screen.
+    private static final int LONGEST_SHOWN_PATH = 120;
 
     private Main() {}
 
@@ -44,14 +46,16 @@ public final class Main {
         return NativeGame.run();
     }
 
-    // Another window has the saved game, or its folder cannot be locked. The game's texts cannot be read without the
+    // Another window has the saved game, or its folder cannot be used. The game's texts cannot be read without the
     // saved game, so the language is the option's or the locale's.
     private static void tellRefused(Options options, File assets, File dataFolder) {
         String language = options.language.isEmpty() ? Locale.getDefault().getLanguage() : options.language;
         boolean inChinese = language.equals("zh");
         String message = NativeGame.dataFolderInUse()
             ? Text.ALREADY_OPEN.in(inChinese)
-            : Text.FOLDER_UNUSABLE.in(inChinese) + "\n" + dataFolder.getPath();
+            : Text.FOLDER_UNUSABLE.in(inChinese) + "\n" + shown(dataFolder.getPath());
+        if (NativeGame.dataFolderPathTooLong())
+            message += "\n" + Text.PATH_TOO_LONG.in(inChinese);
         Prompt notice = new Prompt("", message, Text.OK.in(inChinese), "");
         CountDownLatch answered = new CountDownLatch(1);
         new SwingFrontend(assets).ask(
@@ -61,5 +65,14 @@ public final class Main {
         } catch (InterruptedException closing) {
             Thread.currentThread().interrupt();
         }
+    }
+
+    private static String shown(String path) {
+        int length = path.codePointCount(0, path.length());
+        if (length <= LONGEST_SHOWN_PATH)
+            return path;
+        int end = LONGEST_SHOWN_PATH / 2;
+        return path.substring(0, path.offsetByCodePoints(0, end)) + "…"
+            + path.substring(path.offsetByCodePoints(path.length(), -end));
     }
 }

@@ -8,12 +8,16 @@ public final class NativeGame {
         System.loadLibrary("cakeshop");
     }
 
-    // Opens the saved game. False, after saying why, if another process is playing it or the folder cannot be locked.
+    // Opens the saved game. False, after saying why, if another process is playing it, or the folder cannot be locked
+    // or has too long a path.
     static native boolean configure(
         String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
 
     // After configure() refused: whether that was because another process is playing the saved game.
     static native boolean dataFolderInUse();
+
+    // After configure() refused: whether that was because the folder's path is too long to save in.
+    static native boolean dataFolderPathTooLong();
 
     // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();

@@ -18,6 +18,7 @@ final class Options {
 
     private static final int MIN_SIDE = 120;
     private static final int MAX_SIDE = 8192;
+    private static final char UNREADABLE = '\uFFFD';
 
     int width = 1280;
     int height = 720;
@@ -37,7 +38,7 @@ final class Options {
                 case "--size" -> setSize(valueOf(option, rest));
                 case "--fullscreen" -> fullscreen = true;
                 case "--language" -> setLanguage(valueOf(option, rest));
-                case "--data-dir" -> dataFolder = new File(valueOf(option, rest)).getAbsoluteFile();
+                case "--data-dir" -> setDataFolder(valueOf(option, rest));
                 case "--help" -> help = true;
                 default -> throw new IllegalArgumentException("unknown option " + option);
             }
@@ -58,6 +59,16 @@ final class Options {
         if (Math.min(width, height) < MIN_SIDE || Math.max(width, height) > MAX_SIDE) {
             throw new IllegalArgumentException("each side must be from " + MIN_SIDE + " to " + MAX_SIDE + " pixels");
         }
+    }
+
+    // Java reads bytes that are not text in the locale's character set as a replacement character, so such a name
+    // would lead to another folder, shared by every name that differs only there.
+    private void setDataFolder(String name) {
+        if (name.indexOf(UNREADABLE) >= 0) {
+            throw new IllegalArgumentException("the name of the data folder is not text in this system's character set ("
+                + System.getProperty("sun.jnu.encoding") + "): " + name);
+        }
+        dataFolder = new File(name).getAbsoluteFile();
     }
 
     private void setLanguage(String code) {
