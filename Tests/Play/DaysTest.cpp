@@ -150,7 +150,9 @@ TEST(Days, AMonthMeetsEveryOrderAndGrowsNoHeavier) {
     const Weight before = weighOn(15), after = weighOn(30);
     EXPECT_LT(after.nodes, before.nodes * 1.1);
     EXPECT_LT(after.textures, before.textures * 1.1);
-    EXPECT_LT(after.heap, before.heap * 1.1);
+    if (kCountsHeldBytes) {
+        EXPECT_LT(after.heap, before.heap * 1.1);
+    }
     std::printf("day 15 / 30: %.0f / %.0f nodes, %.0f / %.0f texture bytes, %.0f / %.0f heap bytes\n", before.nodes,
                 after.nodes, before.textures, after.textures, before.heap, after.heap);
 

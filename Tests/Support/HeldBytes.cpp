@@ -1,5 +1,5 @@
-// Every test program counts what operator new hands out. The array, sized and nothrow forms are given too, so that
-// a sanitizer's own never frees what these allocated.
+// Every test program of the normal build counts what operator new hands out. The array, sized and nothrow forms are
+// given too, so that no other operator frees what these allocated.
 #include "Tests/Support/HeldBytes.h"
 
 #include <malloc.h>
@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#ifndef __SANITIZE_ADDRESS__
 
 namespace {
 
@@ -47,3 +49,9 @@ void operator delete(void* bytes, std::size_t) noexcept { give(bytes); }
 void operator delete[](void* bytes, std::size_t) noexcept { give(bytes); }
 void operator delete(void* bytes, const std::nothrow_t&) noexcept { give(bytes); }
 void operator delete[](void* bytes, const std::nothrow_t&) noexcept { give(bytes); }
+
+#else
+
+std::size_t heldBytes() { return 0; }
+
+#endif
