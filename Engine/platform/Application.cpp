@@ -200,8 +200,15 @@ void Application::endFrame() {
 }
 
 Image* Application::captureScreen() {
-    GLView::getInstance()->render(drawScene);
-    return GLView::getInstance()->readPixels();
+    GLView* view = GLView::getInstance();
+    // A covered window shows no frames, and a driver may give a window that was resized buffers of its new size only
+    // when a frame is shown: one is shown first, under the cover, so that the picture is of the window as it is now.
+    if (covered) {
+        view->render(drawScene);
+        view->present();
+    }
+    view->render(drawScene);
+    return view->readPixels();
 }
 
 int Application::run() {

@@ -84,9 +84,10 @@ TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly)
         const std::string home = folder / signal;
         folder.write(signal + "/cake-shop/settings.db", std::string(5000, 'x'));
         const std::string start = "XDG_DATA_HOME=" + home + " timeout 120 " LAUNCHER " --size 480x320 --language zh & ";
-        // The game has launched once its first frame has saved the language.
+        // The game has launched once its first frame has saved the language. The welcome may be told of before the
+        // damaged save, so the wait is for the notice of the damage itself.
         const std::string waitForLaunch = "while kill -0 $! && ! (grep -rqs languageCode " + home +
-                                          "/cake-shop && grep -q dialog output); do sleep 0.1; done; ";
+                                          "/cake-shop && grep -q 存档损坏 output); do sleep 0.1; done; ";
         EXPECT_EQ(run(start + waitForLaunch + "kill -" + signal + " $!; wait $!"), 0) << signal << output;
         EXPECT_THAT(output, HasSubstr("存档损坏"));
         EXPECT_FALSE(std::filesystem::exists(home + "/cake-shop/settings.db-wal")) << signal;
