@@ -49,6 +49,7 @@ const std::map<std::string, Expected> kDialogs = {
     {"quit", {"dims", "CROSS,TICK", "none"}},
     {"no connection", {"dims", "TICK", "dim"}},
     {"no video", {"dims", "TICK", "dim"}},
+    {"picture saved", {"dims", "TICK", "dim"}},
     {"game notice", {"dims", "TICK", "dim"}},
     {"no store", {"dims", "TICK", "dim"}},
     {"no mail", {"dims", "TICK", "dim"}},

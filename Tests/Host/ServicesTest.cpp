@@ -46,6 +46,7 @@ TEST_F(Services, EachRequestShowsItsDialog) {
         {[&] { privacy.showKidsPrivacyDetail(); }, "never asks for your name"},
         {[&] { privacy.showKidsUserProtocolDetail(); }, "Ask a grown-up"},
         {[&] { system.showPrivacy(); }, "no tracking"},
+        {[&] { system.popAlertDialog("保存成功!", ""); }, "Your photo is saved in your pictures!"},
         {[&] { system.popAlertDialog("视频暂时无法播放，请稍后再试！", ""); }, "No video is ready"},
         {[&] { system.popAlertDialog("别的话", nullptr); }, "别的话"},
         {[&] { manager.makeToast("toast"); }, "toast"},

@@ -1,5 +1,5 @@
 // The cake book, the album and the photo preview, by touch from the shop.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 using namespace engine;
 using drive::find;
 using drive::findAll;
+using testing::ElementsAre;
 namespace fs = std::filesystem;
 
 namespace {
@@ -349,13 +350,11 @@ TEST(PhotoPreview, SavesAsOftenAsAskedAndClosesOnceItHasBeenShared) {
     Player player({.coins = 500});
     player.photographACake();
     EXPECT_EQ(log.count("show banner"), 1);
-    // As the album says it, in the game's own popup.
+    // The host says it as the album does.
     for (int saves = 0; saves < 2; ++saves) {
         player.press("btn_save");
-        EXPECT_EQ(player.text("text_content"), localized(10700016));
-        player.press("btn_ok");
+        EXPECT_THAT(player.host().takeDialogs(), ElementsAre(localized(10700016)));
     }
-    EXPECT_TRUE(player.host().takeDialogs().empty());
     ASSERT_EQ(player.pictures("default").size(), 2u);
     EXPECT_EQ(loadBitmap(player.pictures("default")[0]).value().width, 960);
     EXPECT_EQ(player.setting("sharePhoto"), "");

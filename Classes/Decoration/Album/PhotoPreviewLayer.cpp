@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 const char* const kSharedKey = "sharePhoto";
-constexpr int kSavedText = 10700016;
 constexpr int kNotSavedText = 10700043;
 constexpr int kNotSharedText = 10700050;
 
@@ -82,7 +81,10 @@ void PhotoPreviewLayer::onButtonTapped(Node* widget) {
 
 void PhotoPreviewLayer::save() {
     playButtonSound();
-    const auto onSaved = [](bool saved) { ZRAlertView::tell(saved ? kSavedText : kNotSavedText); };
+    const auto onSaved = [](bool saved) {
+        if (!saved) return ZRAlertView::tell(kNotSavedText);
+        BVSystemFunction().popAlertDialog("保存成功!", "");
+    };
     BVSystemFunction().saveToAlbum(image, onSaved, "default");
 }
 

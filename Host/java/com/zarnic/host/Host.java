@@ -45,7 +45,7 @@ public final class Host {
 
     // One of the game's own alert texts, which are all Chinese, in the player's language.
     public String translate(String gameText) {
-        return NativeGame.isChinese() ? gameText : Text.toEnglish(gameText);
+        return Text.translate(gameText, NativeGame.isChinese());
     }
 
     public void post(Runnable work) {

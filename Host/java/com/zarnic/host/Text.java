@@ -7,6 +7,8 @@ public enum Text {
     // The game sends these in Chinese, and they are recognised by that wording.
     EXIT_QUESTION("Do you want to leave the game?", "确认退出游戏吗？"),
     CANCEL("Cancel", "取消"),
+    // Said as the album says it, in both languages, as it is the same event.
+    PICTURE_SAVED("Your photo is saved in your pictures!", "照片已保存到你的相册！", "保存成功!"),
     NO_NETWORK("Sorry, there is no connection. Please check your network settings.",
         "对不起，网络连接失败，请检查你的网络设置！"),
     NO_VIDEO("No video is ready just now. Please try again soon!", "视频暂时无法播放，请稍后再试！"),
@@ -71,22 +73,33 @@ public enum Text {
 
     private final String english;
     private final String chinese;
+    // What the game sends for it, where that is not its Chinese.
+    private final String sent;
 
     Text(String english, String chinese) {
+        this(english, chinese, chinese);
+    }
+
+    Text(String english, String chinese, String sent) {
         this.english = english;
         this.chinese = chinese;
+        this.sent = sent;
     }
 
     String in(boolean inChinese) {
         return inChinese ? chinese : english;
     }
 
-    // An unknown text stays as it is.
-    static String toEnglish(String chinese) {
+    public boolean isSent(String gameText) {
+        return sent.equals(gameText);
+    }
+
+    // One of the game's texts in the player's language. An unknown text stays as it is.
+    static String translate(String gameText, boolean inChinese) {
         for (Text text : values()) {
-            if (text.chinese.equals(chinese))
-                return text.english;
+            if (text.isSent(gameText))
+                return text.in(inChinese);
         }
-        return chinese;
+        return gameText;
     }
 }

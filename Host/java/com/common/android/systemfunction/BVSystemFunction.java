@@ -22,7 +22,8 @@ public class BVSystemFunction {
     // Only the exit alert has a cancel label.
     public void popAlertDialog(String message, String cancelLabel) {
         if (cancelLabel.isEmpty()) {
-            host.show(host.notice(host.translate(message)));
+            Prompt notice = host.notice(host.translate(message));
+            host.show(Text.PICTURE_SAVED.isSent(message) ? notice.showing(Prompt.Picture.PHOTO) : notice);
         } else {
             host.ask(new Prompt("", host.translate(message), host.text(Text.EXIT), host.translate(cancelLabel)),
                 NativeGame::quit);

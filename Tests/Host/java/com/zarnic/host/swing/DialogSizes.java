@@ -60,6 +60,7 @@ public final class DialogSizes implements Frontend {
         record("quit", () -> system.popAlertDialog("确认退出游戏吗？", "取消"));
         record("no connection", () -> system.popAlertDialog("对不起，网络连接失败，请检查你的网络设置！", ""));
         record("no video", () -> system.popAlertDialog("视频暂时无法播放，请稍后再试！", ""));
+        record("picture saved", () -> system.popAlertDialog("保存成功!", ""));
         record("game notice", () -> system.popAlertDialog(gameNotice, ""));
         record("no store", system::rating);
         record("no mail", system::contactUs);
