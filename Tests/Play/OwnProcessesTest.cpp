@@ -1,7 +1,10 @@
 #include "Tests/Support/OwnProcesses.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -26,4 +29,26 @@ TEST(OwnProcesses, RunAsManyChildrenAsTheProcessHasCpus) {
         });
     }
     EXPECT_EQ(usableCpus(), cpus.size());
+}
+
+// Each row of a table is told on its own: a part that passes does not fail for a row before it.
+TEST(OwnProcesses, APartInItsOwnProcessAnswersOnlyForItself) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only the verdict counts, not the failure told on purpose.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        ADD_FAILURE() << "an earlier row";
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int parts = result.total_part_count();
+        inOwnProcess([] {});
+        std::fflush(nullptr);
+        _exit(result.total_part_count() == parts ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the part was blamed for the earlier failure";
 }

@@ -20,6 +20,16 @@ void store(const char* key, std::optional<long long> value) {
     if (value) Settings::getInstance()->setString(key, std::to_string(*value));
 }
 
+// The test's results so far, which a forked child inherits.
+const testing::TestResult& resultSoFar() { return *testing::UnitTest::GetInstance()->current_test_info()->result(); }
+
+bool failedSince(int parts) {
+    const testing::TestResult& result = resultSoFar();
+    for (int i = parts; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).failed()) return true;
+    return false;
+}
+
 }  // namespace
 
 Game::Game(const Save& save, const drive::Options& options) : Driver(options) {
@@ -58,6 +68,7 @@ void inOwnProcess(const std::function<void()>& part) {
     // A forked child has none of the JVM's threads, and dies at its first call into it.
     ASSERT_EQ(JavaEnvHelper::getInstance()->getJNIEnv(), nullptr) << "a game has run in this process before";
     std::fflush(nullptr);
+    const int partsBefore = resultSoFar().total_part_count();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -67,7 +78,8 @@ void inOwnProcess(const std::function<void()>& part) {
             ADD_FAILURE() << error.what();
         }
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure());
+        // Only its own failures: one of an earlier part has been told already.
+        _exit(failedSince(partsBefore));
     }
     int status = 0;
     waitpid(child, &status, 0);

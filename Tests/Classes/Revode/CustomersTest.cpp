@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "Classes/GameData/LevelManager.h"
@@ -44,6 +45,18 @@ protected:
     void enter() {
         game->open(MainRevodeScene::scene());
         find<MainRevodeScene>()->unschedule("NOTICE_DA");
+    }
+
+    // A part of the test with a game of its own. The game ends with the part, as a forked child does not end it, so
+    // that it saves and closes, and takes its data folder with it.
+    void inOwnGame(const std::function<void()>& part) {
+        inOwnProcess([&] {
+            const struct Ending {
+                std::optional<Game>& game;
+                ~Ending() { game.reset(); }
+            } ending{game};
+            part();
+        });
     }
 
     static std::size_t present() { return findAll("NPCBase").size(); }
@@ -108,7 +121,7 @@ TEST_F(Customers, AYieldingOrderHoldsTheNextBackAndComesAgainIfGivenUp) {
 TEST_F(Customers, NeitherTheLastInLineNorOneWhoHasJustPaidWalksIn) {
     constexpr int kLastInLine = 5;
     for (unsigned seed = 1; seed <= 6; ++seed)
-        inOwnProcess([&] {
+        inOwnGame([&] {
             SCOPED_TRACE(seed);
             openWith("1,1", {.seed = seed});
             game->waitStill("NPCBase/Button");
@@ -211,7 +224,7 @@ TEST_F(Customers, StampPayAndReactByWhatTheyGot) {
                  {{kCake, {kCandle}}, "yny", 125, 2, "happy_1", "bar_dot2.png"},
                  {{10200, {}}, "nnn", 7, 0, "sad", "bar_dot1.png"}};
     for (const auto& c : cases)
-        inOwnProcess([&] {
+        inOwnGame([&] {
             SCOPED_TRACE(c.stamps);
             openWith("1,1");
             acceptOrder(*game);
@@ -282,7 +295,7 @@ TEST_F(Customers, PayOnceAndEndTheDayEvenIfTheShopIsTornDownOrItsBagIsBroken) {
 
 TEST_F(Customers, EveryBubbleIsInViewAndInReachWhoeverSitsWhere) {
     for (unsigned seed = 1; seed <= 8; ++seed)
-        inOwnProcess([&] {
+        inOwnGame([&] {
             SCOPED_TRACE(seed);
             openWith("1,3,1,3", {.width = 960, .height = seed % 2 ? 720 : 640, .seed = seed});
             game->seconds(40);
