@@ -132,8 +132,6 @@ bool Application::isQuitting() { return quitting; }
 
 void Application::setCovered(bool value) { covered = value; }
 
-bool Application::isCovered() { return covered; }
-
 std::optional<Bitmap> Application::waitForPicture(std::chrono::milliseconds patience) {
     FrameEnds& ends = frameEnds();
     std::unique_lock lock(ends.mutex);

@@ -61,7 +61,6 @@ public:
     // no one would see it, and run() drops the window's input: fingers that are down are lifted as cancelled. Any
     // thread may call it.
     static void setCovered(bool covered);
-    static bool isCovered();
     // For any thread but the game's: waits until a frame ends, and gives the screen drawn as the game then stands.
     // Never a frame half made, even when the window has only just opened; nothing if no frame ends in that time (the
     // window is hidden, or the game is closing).

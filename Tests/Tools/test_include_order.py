@@ -105,34 +105,38 @@ class IncludeOrder(unittest.TestCase):
                 plant(root, folder, line)
                 self.assertEqual(violations(root), [])
 
-    def test_the_overview_and_the_game_folders_agree(self):
+    def test_each_overview_and_the_folders_it_orders_agree(self):
+        # A folder that is not listed, a listed one that is gone, and what the renamed entry now names.
+        cases = [
+            ("README.md", "Classes/Kitchen", ("  Dress/   ", "  Wardrobe/"), [
+                "Classes/Kitchen/: not in the list of game folders in README.md",
+                "Classes/Dress/: not in the list of game folders in README.md",
+                "README.md: lists `Wardrobe/` under Classes/, which is no folder of it",
+            ]),
+            ("Engine/README.md", "Engine/physics", ("- `net`:", "- `network`:"), [
+                "Engine/physics/: not in the order of modules in Engine/README.md",
+                "Engine/net/: not in the order of modules in Engine/README.md",
+                "Engine/README.md: lists `network`, which is no folder of Engine",
+            ]),
+        ]
+        for overview_name, unlisted, (entry, renamed), expected in cases:
+            with self.subTest(overview=overview_name), tempfile.TemporaryDirectory() as scratch:
+                root = Path(scratch)
+                engine_skeleton(root)
+                (root / unlisted).mkdir()
+                overview = root / overview_name
+                overview.write_text(overview.read_text().replace(entry, renamed))
+                found = violations(root)
+                for problem in expected:
+                    self.assertIn(problem, found)
+
+    def test_a_readme_without_the_list_leaves_the_game_folders_without_an_order(self):
         with tempfile.TemporaryDirectory() as scratch:
             root = Path(scratch)
             engine_skeleton(root)
-            (root / "Classes/Kitchen").mkdir()
-            overview = root / "README.md"
-            overview.write_text(overview.read_text().replace("  Dress/   ", "  Wardrobe/"))
-            found = violations(root)
-            self.assertIn("Classes/Kitchen/: not in the list of game folders in README.md", found)
-            self.assertIn("Classes/Dress/: not in the list of game folders in README.md", found)
-            self.assertIn("README.md: lists `Wardrobe/` under Classes/, which is no folder of it", found)
-
-            overview.write_text("# Nothing listed\n")
+            (root / "README.md").write_text("# Nothing listed\n")
             self.assertIn("README.md: no list of the folders under Classes/, so the game folders have no order",
                           violations(root))
-
-    def test_the_overview_and_the_folders_of_engine_agree(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            root = Path(scratch)
-            engine_skeleton(root)
-            (root / "Engine/physics").mkdir()
-            overview = root / "Engine/README.md"
-            overview.write_text(overview.read_text().replace("- `net`:", "- `network`:"))
-            found = violations(root)
-            self.assertIn("Engine/physics/: not in the order of modules in Engine/README.md", found)
-            self.assertIn("Engine/net/: not in the order of modules in Engine/README.md", found)
-            self.assertIn("Engine/README.md: lists `network`, which is no folder of Engine", found)
-
 
 if __name__ == "__main__":
     unittest.main()
