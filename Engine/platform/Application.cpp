@@ -112,7 +112,7 @@ bool Application::configure(const LaunchOptions& options) {
     files->setWritablePath(options.dataDir);
     if (!Settings::getInstance()->open(files->getWritablePath())) return false;
     // Only now is no other run writing there.
-    FileUtils::removeDrafts(files->getWritablePath());
+    files->removeDrafts(files->getWritablePath());
     return true;
 }
 

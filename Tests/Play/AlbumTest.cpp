@@ -7,6 +7,7 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/GameData/CakeDataManager.h"
 #include "Engine/render/Image.h"
+#include "Engine/storage/FileUtils.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Shop.h"
 #include "Tests/Support/TempFolder.h"
@@ -236,6 +237,31 @@ TEST(Album, SaysOnceThatItCannotBeChangedUntilAChangeGoesThrough) {
         fs::remove(blocker);
     }
     EXPECT_EQ(photos().size(), 1u);
+}
+
+TEST(Album, AFolderAtTheNameOfADraftIsSetAsideOnceAndPhotosAreSavedAgain) {
+    for (const std::string draft :
+         {"CakeDataStoreFile.zr.writing", "1_canvas.png.writing", "1_thumbnail.png.writing"}) {
+        SCOPED_TRACE(draft);
+        const TempFolder data;
+        data.write(draft + "/inside", "kept");
+        for (std::size_t run = 1; run <= 2; ++run) {
+            inOwnProcess([&] {
+                Player player({}, {.dataDir = data.path()});
+                player.addPhotos(1);
+                player.frames();
+                const auto dialogs = player.host().takeDialogs();
+                const auto told = [&](int text) {
+                    return std::ranges::count_if(dialogs,
+                                                 [&](const auto& d) { return d.find(localized(text)) != d.npos; });
+                };
+                EXPECT_EQ(told(10700051), run == 1 ? 1 : 0) << run;
+                EXPECT_EQ(told(10700042), 0) << run;
+                EXPECT_EQ(photos().size(), run);
+            });
+        }
+        EXPECT_EQ(FileUtils::getInstance()->readFile(data / (draft + ".damaged-1/inside")), "kept");
+    }
 }
 
 TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {

@@ -1,6 +1,7 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <string_view>
@@ -30,6 +31,7 @@ constexpr std::string_view kThumbnailEnding = "_thumbnail.png";
 
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
+constexpr int kAlbumDraftInTheWayText = 10700051;
 
 // Any number of this many digits fits 64 bits, and the index takes no longer ids.
 constexpr std::size_t kMostIdDigits = 18;
@@ -127,6 +129,7 @@ struct UserCakeStorageManager::NewPhoto {
 
 UserCakeStorageManager::UserCakeStorageManager() : disk(std::make_shared<Disk>()) {
     disk->owner = this;
+    tellOfDraftsInTheWay();
     readIndex();
     disk->written = storedInfo;
     parseStoredCakeModelData();
@@ -155,6 +158,16 @@ void UserCakeStorageManager::readIndex() {
         } else {
             logError("{}: skipping the malformed photo \"{}\"", path, id);
         }
+    }
+}
+
+// The drafts of the album's files lie directly in the data folder.
+void UserCakeStorageManager::tellOfDraftsInTheWay() {
+    for (const std::string& draft : FileUtils::getInstance()->getSetAsideDrafts()) {
+        if (std::filesystem::path(draft).parent_path() / "" != FileUtils::getInstance()->getWritablePath()) continue;
+        const std::string name = std::filesystem::path(draft).stem();
+        if (name == kIndexFile || name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding))
+            return tellPlayer(kAlbumDraftInTheWayText);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     struct Outcome;
 
     void readIndex();
+    void tellOfDraftsInTheWay();
     void parseStoredCakeModelData();
     std::string createDataInfoTimestamp() const;
     static void writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo);
