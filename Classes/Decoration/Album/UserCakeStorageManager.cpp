@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <string_view>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
@@ -143,7 +144,12 @@ UserCakeStorageManager::~UserCakeStorageManager() {
 void UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
     // A folder in its place reads as nothing, but would refuse every write.
-    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) return;
+    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) {
+        // A link that leads nowhere just now may still be the player's index.
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) removeStrayPictures({});
+        return;
+    }
 
     const Value index = readPropertyList(path, kMostIndexBytes);
     if (index.getType() != Value::Type::Map) {
@@ -158,6 +164,33 @@ void UserCakeStorageManager::readIndex() {
         } else {
             logError("{}: skipping the malformed photo \"{}\"", path, id);
         }
+    }
+    removeStrayPictures(index.asValueMap());
+}
+
+// A kill between a photo's pictures and its entry leaves pictures that no index names. They are removed, unless an
+// index that was set aside could name them. Whatever an entry names is kept, even in an entry that is skipped.
+void UserCakeStorageManager::removeStrayPictures(const ValueMap& index) const {
+    std::set<std::string> named;
+    for (const auto& [id, entry] : index)
+        for (const char* key : {KEY_CANVAS_FILE_PATH, KEY_THUMBNAIL_FILE_PATH}) named.insert(entry[key].asString());
+
+    const std::string setAsideIndex = kIndexFile + std::string(FileUtils::kSetAsideMark);
+    std::vector<std::filesystem::path> stray;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FileUtils::getInstance()->getWritablePath(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(setAsideIndex)) return;
+        const bool isPicture = name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding);
+        std::error_code ignored;
+        if (isPicture && !named.contains(name) && std::filesystem::is_regular_file(entry->symlink_status(ignored)))
+            stray.push_back(entry->path());
+    }
+    if (error) return;
+    for (const auto& path : stray) {
+        logInfo("Removing {}, which no photo of the album names", path.string());
+        FileUtils::removeFile(path);
     }
 }
 

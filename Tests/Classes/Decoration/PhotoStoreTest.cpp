@@ -169,6 +169,47 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
 }
 
+TEST_F(PhotoStore, AStartRemovesPicturesThatNoIndexNamesUnlessOneSetAsideCould) {
+    // Where there is an index, a picture that only a malformed entry of it names is still named. A folder (ending in
+    // "/") is none that the album wrote.
+    const std::vector<std::string> named = {"2000_canvas.png", "2000_thumbnail.png", "4000_canvas.png"};
+    const std::vector<std::string> kept = {"5_canvas.png/"};
+    const std::vector<std::string> stray = {"3000_canvas.png", "3000_thumbnail.png", "x_thumbnail.png"};
+    const auto plant = [this](const std::string& name) {
+        name.ends_with('/') ? void(fs::create_directories(folder / name)) : void(folder.write(name, ""));
+    };
+    const struct {
+        bool hasIndex;
+        std::string beside;
+        bool removed;
+    } cases[] = {
+        {true, "", true},
+        {false, "", true},
+        {true, kIndex + ".writing.damaged-1/", true},
+        {true, kIndex + ".damaged-1", false},
+        {false, kIndex + ".damaged-12", false},
+    };
+    for (const auto& c : cases) {
+        const std::string row = (c.hasIndex ? "an index and " : "no index and ") + c.beside;
+        if (c.hasIndex)
+            writePropertyList(folder / kIndex, ValueMap{{"2000", entry("2000_canvas.png", "2000_thumbnail.png")},
+                                                        {"x4000", entry("4000_canvas.png")}});
+        for (const auto& list : {named, kept, stray})
+            for (const std::string& name : list) plant(name);
+        if (!c.beside.empty()) plant(c.beside);
+
+        const UserCakeStorageManager album;
+        for (const std::string& name : stray) EXPECT_EQ(fs::exists(folder / name), !c.removed) << row << ": " << name;
+        for (const std::string& name : named)
+            EXPECT_EQ(fs::exists(folder / name), c.hasIndex || !c.removed) << row << ": " << name;
+        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << row << ": " << name;
+
+        for (const auto& list : {named, kept, stray, {kIndex, c.beside}})
+            for (const std::string& name : list)
+                if (!name.empty()) fs::remove_all(folder / name);
+    }
+}
+
 TEST_F(PhotoStore, ReadsTheLongestIndexThatTheGameCouldWrite) {
     // Six photos of each of 900 cakes, with the longest ids.
     ValueMap index;
