@@ -153,6 +153,15 @@ bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
 
 bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+bool FileUtils::isForbidden(const std::string& path) {
+    const auto isPermission = [](int cause) { return cause == EACCES || cause == EPERM; };
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return isPermission(errno);
+    if (!S_ISREG(status.st_mode)) return false;
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    return !file && isPermission(errno);
+}
+
 std::optional<std::string> FileUtils::setAside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string aside = path + std::string(kSetAsideMark) + std::to_string(number);

@@ -45,6 +45,10 @@ public:
     // Writes beside the file, syncs and renames, so the file is replaced whole or not at all. A failure is logged.
     static bool writeFile(const std::string& path, std::string_view bytes);
     static bool removeFile(const std::string& path);
+    // Whether the file is there but may not be read: its permissions, or those of a folder on its way, forbid it. Such
+    // a file is not damaged, and is to be left where it is, untouched, until they allow it again. Only a regular file
+    // is opened, and without waiting, so that nothing at the path can make this block.
+    static bool isForbidden(const std::string& path);
     // What setAside() puts between a file's name and a number.
     static constexpr std::string_view kSetAsideMark = ".damaged-";
     // Renames a damaged file to an unused name beside it. Gives that name, or nothing if it could not be moved.
