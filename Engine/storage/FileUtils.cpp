@@ -195,11 +195,11 @@ void FileUtils::removeDrafts(const std::string& folder) {
         logError("{} is no draft and {}", draft.string(), aside ? "was moved to " + *aside : "cannot be moved aside");
         if (!aside) continue;
         const std::lock_guard lock(mutex);
-        setAsideDrafts.push_back(draft);
+        setAsideDrafts.push_back({draft, *aside});
     }
 }
 
-std::vector<std::string> FileUtils::getSetAsideDrafts() const {
+std::vector<FileUtils::SetAside> FileUtils::getSetAsideDrafts() const {
     const std::lock_guard lock(mutex);
     return setAsideDrafts;
 }

@@ -58,8 +58,12 @@ public:
     // instead, with what it holds, and noted in getSetAsideDrafts(). Only for a folder that no other process is writing
     // to. What was set aside before is left as it is.
     void removeDrafts(const std::string& folder);
-    // The drafts' paths at which removeDrafts() found something in the way, and set it aside.
-    std::vector<std::string> getSetAsideDrafts() const;
+    // What removeDrafts() found in the way at a draft's path, and where it lies now.
+    struct SetAside {
+        std::string draft, aside;
+        bool operator==(const SetAside&) const = default;
+    };
+    std::vector<SetAside> getSetAsideDrafts() const;
 
     static bool isDirectoryExist(const std::string& path);
     // Creates the missing parents too. True if the folder is there afterwards.
@@ -77,7 +81,7 @@ private:
     // Assets do not change while the game runs, so misses are remembered too, as empty paths.
     std::unordered_map<std::string, std::string> lookups;
     std::set<std::string> missing;
-    std::vector<std::string> setAsideDrafts;
+    std::vector<SetAside> setAsideDrafts;
 };
 
 }  // namespace engine

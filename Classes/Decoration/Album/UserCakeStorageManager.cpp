@@ -33,6 +33,7 @@ constexpr std::string_view kThumbnailEnding = "_thumbnail.png";
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
 constexpr int kAlbumDraftInTheWayText = 10700051;
+constexpr int kAlbumForbiddenText = 10700052;
 
 // Any number of this many digits fits 64 bits, and the index takes no longer ids.
 constexpr std::size_t kMostIdDigits = 18;
@@ -59,7 +60,8 @@ void removePictures(const std::string& id) {
     FileUtils::removeFile(pathOf(thumbnailFile(id)));
 }
 
-void tellPlayer(int textId) { BVSystemFunction().popAlertDialog(localized(textId).c_str(), ""); }
+void tellPlayer(const std::string& text) { BVSystemFunction().popAlertDialog(text.c_str(), ""); }
+void tellPlayer(int textId) { tellPlayer(localized(textId)); }
 
 bool isPhotoId(const std::string& id) {
     return !id.empty() && id.size() <= kMostIdDigits && id.find_first_not_of("0123456789") == id.npos;
@@ -102,6 +104,8 @@ struct UserCakeStorageManager::Disk {
     ValueMap written;
     // An index that could be neither read nor moved is still in its place.
     bool damagedIndexInTheWay = false;
+    // An index that may not be read is the player's still, and nothing replaces it until the next run.
+    bool forbiddenIndex = false;
     std::vector<Outcome> outcomes;
     // Null once the album is gone. It is read and written on the game thread only.
     UserCakeStorageManager* owner = nullptr;
@@ -109,6 +113,7 @@ struct UserCakeStorageManager::Disk {
     // Writes `index` and, if that worked, takes it as what the file holds. The caller holds the mutex.
     bool writeIndex(ValueMap index) {
         const std::string path = pathOf(kIndexFile);
+        if (forbiddenIndex) return false;
         if (damagedIndexInTheWay && !FileUtils::setAside(path)) return false;
         damagedIndexInTheWay = false;
         if (!writePropertyList(path, index)) return false;
@@ -143,6 +148,13 @@ UserCakeStorageManager::~UserCakeStorageManager() {
 
 void UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
+    if (FileUtils::isForbidden(path)) {
+        disk->forbiddenIndex = true;
+        // Every change fails from now on, and the player has heard why.
+        toldUnwritable = true;
+        logError("The album's index {} may not be read, and is left as it is", path);
+        return tellPlayer(StringHelper::fillBlank(localized(kAlbumForbiddenText), path));
+    }
     // A folder in its place reads as nothing, but would refuse every write.
     if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) {
         // A link that leads nowhere just now may still be the player's index.
@@ -196,11 +208,11 @@ void UserCakeStorageManager::removeStrayPictures(const ValueMap& index) const {
 
 // The drafts of the album's files lie directly in the data folder.
 void UserCakeStorageManager::tellOfDraftsInTheWay() {
-    for (const std::string& draft : FileUtils::getInstance()->getSetAsideDrafts()) {
+    for (const auto& [draft, aside] : FileUtils::getInstance()->getSetAsideDrafts()) {
         if (std::filesystem::path(draft).parent_path() / "" != FileUtils::getInstance()->getWritablePath()) continue;
         const std::string name = std::filesystem::path(draft).stem();
         if (name == kIndexFile || name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding))
-            return tellPlayer(kAlbumDraftInTheWayText);
+            return tellPlayer(StringHelper::fillBlank(localized(kAlbumDraftInTheWayText), aside));
     }
 }
 

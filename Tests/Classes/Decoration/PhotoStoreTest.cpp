@@ -11,6 +11,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/PropertyList.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Sandbox.h"
 
@@ -207,6 +208,36 @@ TEST_F(PhotoStore, AStartRemovesPicturesThatNoIndexNamesUnlessOneSetAsideCould) 
         for (const auto& list : {named, kept, stray, {kIndex, c.beside}})
             for (const std::string& name : list)
                 if (!name.empty()) fs::remove_all(folder / name);
+    }
+}
+
+TEST_F(PhotoStore, AnIndexThatMayNotBeReadIsLeftAsItIsAndReadOnceItMay) {
+    // Root reads every file, unless it gives up the right to.
+    ASSERT_TRUE(dropCapabilities());
+    const std::string index = folder / kIndex;
+    writePropertyList(index, ValueMap{{"1000", entry("1000_canvas.png", "1000_thumbnail.png")},
+                                      {"2000", entry("2000_canvas.png", "2000_thumbnail.png")}});
+    const std::string written = FileUtils::getInstance()->readFile(index).value();
+
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_write}) {
+        // The last is of a photo whose entry may be in the index, for all that the album can tell.
+        for (const char* picture : {"1000_canvas.png", "1000_thumbnail.png", "2000_canvas.png", "3000_canvas.png"})
+            folder.write(picture, "");
+        const auto before = files();
+        fs::permissions(index, mode);
+
+        UserCakeStorageManager album;
+        EXPECT_TRUE(idsOf(album).empty());
+        store(album);
+        album.finishWrites();
+        EXPECT_TRUE(idsOf(album).empty());
+        EXPECT_FALSE(album.deleteStoredCakeInfo("1000"));
+
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(fs::status(index).permissions(), mode);
+        fs::permissions(index, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(FileUtils::getInstance()->readFile(index), written);
+        EXPECT_EQ(idsOf(UserCakeStorageManager()), (Ids{"2000", "1000"}));
     }
 }
 

@@ -196,8 +196,10 @@ TEST(Application, AStartSetsAsideWhatStandsAtADraftsNameWithAllItHolds) {
         Settings::getInstance()->close();
 
         EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << c.draft;
-        EXPECT_TRUE(fs::is_directory(fs::path(draft + ".damaged-1") / c.holds)) << c.draft;
-        EXPECT_THAT(FileUtils::getInstance()->getSetAsideDrafts(), testing::Contains(draft)) << c.draft;
+        const std::string aside = draft + ".damaged-1";
+        EXPECT_TRUE(fs::is_directory(fs::path(aside) / c.holds)) << c.draft;
+        EXPECT_THAT(FileUtils::getInstance()->getSetAsideDrafts(), testing::Contains(FileUtils::SetAside{draft, aside}))
+            << c.draft;
         EXPECT_TRUE(FileUtils::writeFile(draft.substr(0, draft.size() - std::strlen(".writing")), "")) << c.draft;
     }
 }
