@@ -37,10 +37,14 @@ constexpr float kLongestFrame = 0.1f;
 constexpr int kHiddenWaitMillis = 250;
 
 Application* current = nullptr;
-// Both are touched by signal handlers.
+// All three are touched by signal handlers. A quit() ends one application, but a signal ends the process: it is never
+// forgotten, not even by an application made after it came.
 std::atomic<bool> quitting = false;
+std::atomic<bool> signalled = false;
 std::atomic<void (*)()> alsoOnSignal = nullptr;
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<void (*)()>::is_always_lock_free);
+
+bool quitAsked() { return quitting || signalled; }
 
 std::atomic<bool> covered = false;
 
@@ -67,7 +71,7 @@ void returnLargeBlocksToSystem() {
 
 void quitOnSignal(int) {
     const int savedError = errno;
-    quitting = true;
+    signalled = true;
     if (void (*const also)() = alsoOnSignal) also();
     errno = savedError;
 }
@@ -108,7 +112,7 @@ bool Application::configure(const LaunchOptions& options) {
     files->setWritablePath(options.dataDir);
     if (!Settings::getInstance()->open(files->getWritablePath())) return false;
     // Only now is no other run writing there.
-    FileUtils::removeDrafts(files->getWritablePath());
+    files->removeDrafts(files->getWritablePath());
     return true;
 }
 
@@ -128,7 +132,7 @@ std::string Application::getCurrentLanguageCode() {
 
 void Application::quit() { quitting = true; }
 
-bool Application::isQuitting() { return quitting; }
+bool Application::isQuitting() { return quitAsked(); }
 
 void Application::setCovered(bool value) { covered = value; }
 
@@ -137,7 +141,7 @@ std::optional<Bitmap> Application::waitForPicture(std::chrono::milliseconds pati
     std::unique_lock lock(ends.mutex);
     const std::uint64_t asked = ends.count;
     ++ends.waiting;
-    const bool ended = ends.ended.wait_for(lock, patience, [&] { return ends.count > asked || quitting; });
+    const bool ended = ends.ended.wait_for(lock, patience, [&] { return ends.count > asked || quitAsked(); });
     --ends.waiting;
     if (!ended || ends.count == asked) return std::nullopt;
     return ends.picture;
@@ -221,7 +225,7 @@ int Application::run() {
     Stopwatch::time_point lastFrame = due - interval;
     while (true) {
         const bool wasHidden = pumpEvents(input);
-        if (quitting) break;
+        if (quitAsked()) break;
         const Stopwatch::time_point now = Stopwatch::now();
         const float elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
         step(wasHidden ? animationInterval : std::min(elapsed, kLongestFrame), true);
@@ -239,7 +243,7 @@ bool Application::pumpEvents(InputTranslator& input) {
     bool wasHidden = false;
     const bool nowCovered = covered;
     if (std::exchange(inputWasCovered, nowCovered) != nowCovered && nowCovered) input.cancelAll();
-    while (!quitting) {
+    while (!quitAsked()) {
         SDL_Event event;
         if (!(hidden ? SDL_WaitEventTimeout(&event, kHiddenWaitMillis) : SDL_PollEvent(&event))) {
             if (hidden) continue;

@@ -40,9 +40,10 @@ public:
     // Any thread may call it.
     static void quit();
     static bool isQuitting();
-    // From now on SIGTERM, SIGINT and SIGHUP (its terminal closing) call quit(), as the window's button does, and then
-    // `alsoOnSignal` if one is given, which must be safe in a signal handler. A signal that the process was started
-    // ignoring, as under nohup, stays ignored. run() calls it.
+    // From now on SIGTERM, SIGINT and SIGHUP (its terminal closing) quit, as the window's button does, and then call
+    // `alsoOnSignal` if one is given, which must be safe in a signal handler. Unlike a quit(), a signal also ends an
+    // application made after it came. A signal that the process was started ignoring, as under nohup, stays ignored.
+    // run() calls it.
     static void quitOnSignals(void (*alsoOnSignal)() = nullptr);
 
     // Runs the delegate's start-up. False if that fails or opens no view.

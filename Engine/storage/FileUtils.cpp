@@ -153,9 +153,18 @@ bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
 
 bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+bool FileUtils::isForbidden(const std::string& path) {
+    const auto isPermission = [](int cause) { return cause == EACCES || cause == EPERM; };
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return isPermission(errno);
+    if (!S_ISREG(status.st_mode)) return false;
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    return !file && isPermission(errno);
+}
+
 std::optional<std::string> FileUtils::setAside(const std::string& path) {
     for (int number = 1;; ++number) {
-        std::string aside = path + ".damaged-" + std::to_string(number);
+        std::string aside = path + std::string(kSetAsideMark) + std::to_string(number);
         if (access(aside.c_str(), F_OK) == 0) continue;
         if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
         return aside;
@@ -163,15 +172,36 @@ std::optional<std::string> FileUtils::setAside(const std::string& path) {
 }
 
 void FileUtils::removeDrafts(const std::string& folder) {
+    // Gathered first, for a folder set aside during the walk might be met again under its new name.
+    std::vector<fs::path> drafts, inTheWay;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        // A folder of that name is none that writeFile() made. A draft that cannot be removed is left for the next run.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename();
         std::error_code ignored;
-        const bool isDraft = entry->path().filename().string().ends_with(kDraftEnding) &&
-                             !fs::is_directory(entry->symlink_status(ignored));
-        if (isDraft) fs::remove(entry->path(), ignored);
+        // A link is removed as the name that it is, and never followed.
+        const bool isFolder = fs::is_directory(entry->symlink_status(ignored));
+        if (isFolder && (name.ends_with(kDraftEnding) || name.find(kSetAsideMark) != name.npos))
+            entry.disable_recursion_pending();
+        if (name.ends_with(kDraftEnding)) (isFolder ? inTheWay : drafts).push_back(entry->path());
     }
+    // One that cannot be removed is left for the next run.
+    for (const fs::path& draft : drafts) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
+    for (const fs::path& draft : inTheWay) {
+        const auto aside = setAside(draft);
+        logError("{} is no draft and {}", draft.string(), aside ? "was moved to " + *aside : "cannot be moved aside");
+        if (!aside) continue;
+        const std::lock_guard lock(mutex);
+        setAsideDrafts.push_back({draft, *aside});
+    }
+}
+
+std::vector<FileUtils::SetAside> FileUtils::getSetAsideDrafts() const {
+    const std::lock_guard lock(mutex);
+    return setAsideDrafts;
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) {

@@ -6,7 +6,10 @@
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 #include "Classes/GameData/CakeDataManager.h"
+#include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/render/Image.h"
+#include "Engine/storage/FileUtils.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Shop.h"
 #include "Tests/Support/TempFolder.h"
@@ -236,6 +239,57 @@ TEST(Album, SaysOnceThatItCannotBeChangedUntilAChangeGoesThrough) {
         fs::remove(blocker);
     }
     EXPECT_EQ(photos().size(), 1u);
+}
+
+TEST(Album, AFolderAtTheNameOfADraftIsSetAsideOnceAndPhotosAreSavedAgain) {
+    for (const std::string draft :
+         {"CakeDataStoreFile.zr.writing", "1_canvas.png.writing", "1_thumbnail.png.writing"}) {
+        SCOPED_TRACE(draft);
+        const TempFolder data;
+        data.write(draft + "/inside", "kept");
+        for (std::size_t run = 1; run <= 2; ++run) {
+            inOwnProcess([&] {
+                Player player({}, {.dataDir = data.path()});
+                player.addPhotos(1);
+                player.frames();
+                const auto dialogs = player.host().takeDialogs();
+                if (run == 1) {
+                    const std::string told =
+                        StringHelper::fillBlank(localized(10700051), data / (draft + ".damaged-1"));
+                    EXPECT_THAT(dialogs, ElementsAre(testing::HasSubstr(told)));
+                } else {
+                    EXPECT_THAT(dialogs, testing::IsEmpty());
+                }
+                EXPECT_EQ(photos().size(), run);
+            });
+        }
+        EXPECT_EQ(FileUtils::getInstance()->readFile(data / (draft + ".damaged-1/inside")), "kept");
+    }
+}
+
+TEST(Album, AnIndexThatMayNotBeReadIsNamedInEitherLanguageAndComesBackOnceItMay) {
+    const TempFolder data;
+    const std::string index = data / "CakeDataStoreFile.zr";
+    inOwnProcess([&] { Player({}, {.dataDir = data.path()}).addPhotos(1); });
+    fs::permissions(index, fs::perms::none);
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        inOwnProcess([&] {
+            // Root reads every file, unless it gives up the right to.
+            ASSERT_TRUE(dropCapabilities());
+            Player player({}, {.dataDir = data.path(), .language = language});
+            player.addPhotos(2);
+            player.frames();
+            EXPECT_THAT(player.host().takeDialogs(),
+                        ElementsAre(testing::HasSubstr(StringHelper::fillBlank(localized(10700052), index))));
+            EXPECT_TRUE(photos().empty());
+        });
+    }
+    fs::permissions(index, fs::perms::owner_read | fs::perms::owner_write);
+    inOwnProcess([&] {
+        Player player({}, {.dataDir = data.path()});
+        EXPECT_EQ(photos().size(), 1u);
+    });
 }
 
 TEST(Album, APictureLargerThanAnyTheGameWritesIsNotOpened) {

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Engine/core/Clock.h"
+#include "Engine/platform/Application.h"
+#include "Engine/storage/FileUtils.h"
+#include "Tests/Support/Game.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tools/drive/Commands.h"
 
+using engine::Application;
+using engine::FileUtils;
 using testing::HasSubstr;
 
 TEST(Drive, AnswersEveryLineWithJson) {
@@ -40,12 +48,37 @@ TEST(Drive, AnswersEveryLineWithJson) {
 
 TEST(Drive, RefusesATimeThatTheClockCannotHold) {
     const std::string limit = std::to_string(engine::Clock::kLimitSeconds);
+    const TempFolder folder;
+    const std::string errors = folder / "errors";
+    // The most negative number has no absolute value, and the ends of 64 bits no count of microseconds.
     const struct {
         std::string time;
-        int status;
-    } cases[] = {{limit, 0}, {"-" + limit, 0}, {"4611686018427387904", 2}, {"-4611686018427387904", 2}};
+        bool refused;
+    } cases[] = {{limit, false},
+                 {"-" + limit, false},
+                 {"4611686018427387904", true},
+                 {"-4611686018427387904", true},
+                 {"9223372036854775807", true},
+                 {"-9223372036854775808", true},
+                 {"-9223372036854775809", true}};
     for (const auto& c : cases) {
-        const int status = std::system((DRIVE " --time " + c.time + " </dev/null 2>/dev/null").c_str());
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.time;
+        const int status = std::system((DRIVE " --time " + c.time + " </dev/null 2>" + errors).c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.refused ? 2 : 0) << c.time;
+        EXPECT_EQ(FileUtils::getInstance()->readFile(errors).value_or("").starts_with("usage: drive"), c.refused)
+            << c.time;
+    }
+}
+
+TEST(Drive, ASignalThatComesBeforeTheGameIsMadeStillEndsIt) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        inOwnProcess([signal] {
+            std::signal(signal, SIG_DFL);
+            Application::quitOnSignals();
+            std::raise(signal);
+            // The game's application is made as its library loads, after the signal.
+            drive::Driver driver({});
+            EXPECT_THROW(driver.frames(), drive::Failure);
+        });
     }
 }

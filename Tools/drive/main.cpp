@@ -27,7 +27,10 @@ bool parse(std::string_view text, T& value) {
 
 bool parseOption(std::string_view name, std::string_view value, drive::Options& options) {
     if (name == "--seed") return parse(value, options.seed);
-    if (name == "--time") return parse(value, options.time) && std::abs(options.time) <= engine::Clock::kLimitSeconds;
+    // Compared both ways, for the most negative number has no absolute value.
+    if (name == "--time")
+        return parse(value, options.time) && options.time >= -engine::Clock::kLimitSeconds &&
+               options.time <= engine::Clock::kLimitSeconds;
     if (name == "--data-dir") return !(options.dataDir = value).empty();
     if (name == "--language") return !(options.language = value).empty();
 

@@ -1,8 +1,10 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <string_view>
 
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
@@ -30,6 +32,8 @@ constexpr std::string_view kThumbnailEnding = "_thumbnail.png";
 
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
+constexpr int kAlbumDraftInTheWayText = 10700051;
+constexpr int kAlbumForbiddenText = 10700052;
 
 // Any number of this many digits fits 64 bits, and the index takes no longer ids.
 constexpr std::size_t kMostIdDigits = 18;
@@ -56,7 +60,8 @@ void removePictures(const std::string& id) {
     FileUtils::removeFile(pathOf(thumbnailFile(id)));
 }
 
-void tellPlayer(int textId) { BVSystemFunction().popAlertDialog(localized(textId).c_str(), ""); }
+void tellPlayer(const std::string& text) { BVSystemFunction().popAlertDialog(text.c_str(), ""); }
+void tellPlayer(int textId) { tellPlayer(localized(textId)); }
 
 bool isPhotoId(const std::string& id) {
     return !id.empty() && id.size() <= kMostIdDigits && id.find_first_not_of("0123456789") == id.npos;
@@ -99,6 +104,8 @@ struct UserCakeStorageManager::Disk {
     ValueMap written;
     // An index that could be neither read nor moved is still in its place.
     bool damagedIndexInTheWay = false;
+    // An index that may not be read is the player's still, and nothing replaces it until the next run.
+    bool forbiddenIndex = false;
     std::vector<Outcome> outcomes;
     // Null once the album is gone. It is read and written on the game thread only.
     UserCakeStorageManager* owner = nullptr;
@@ -106,6 +113,7 @@ struct UserCakeStorageManager::Disk {
     // Writes `index` and, if that worked, takes it as what the file holds. The caller holds the mutex.
     bool writeIndex(ValueMap index) {
         const std::string path = pathOf(kIndexFile);
+        if (forbiddenIndex) return false;
         if (damagedIndexInTheWay && !FileUtils::setAside(path)) return false;
         damagedIndexInTheWay = false;
         if (!writePropertyList(path, index)) return false;
@@ -127,6 +135,7 @@ struct UserCakeStorageManager::NewPhoto {
 
 UserCakeStorageManager::UserCakeStorageManager() : disk(std::make_shared<Disk>()) {
     disk->owner = this;
+    tellOfDraftsInTheWay();
     readIndex();
     disk->written = storedInfo;
     parseStoredCakeModelData();
@@ -139,8 +148,20 @@ UserCakeStorageManager::~UserCakeStorageManager() {
 
 void UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
+    if (FileUtils::isForbidden(path)) {
+        disk->forbiddenIndex = true;
+        // Every change fails from now on, and the player has heard why.
+        toldUnwritable = true;
+        logError("The album's index {} may not be read, and is left as it is", path);
+        return tellPlayer(StringHelper::fillBlank(localized(kAlbumForbiddenText), path));
+    }
     // A folder in its place reads as nothing, but would refuse every write.
-    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) return;
+    if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) {
+        // A link that leads nowhere just now may still be the player's index.
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) removeStrayPictures({});
+        return;
+    }
 
     const Value index = readPropertyList(path, kMostIndexBytes);
     if (index.getType() != Value::Type::Map) {
@@ -155,6 +176,43 @@ void UserCakeStorageManager::readIndex() {
         } else {
             logError("{}: skipping the malformed photo \"{}\"", path, id);
         }
+    }
+    removeStrayPictures(index.asValueMap());
+}
+
+// A kill between a photo's pictures and its entry leaves pictures that no index names. They are removed, unless an
+// index that was set aside could name them. Whatever an entry names is kept, even in an entry that is skipped.
+void UserCakeStorageManager::removeStrayPictures(const ValueMap& index) const {
+    std::set<std::string> named;
+    for (const auto& [id, entry] : index)
+        for (const char* key : {KEY_CANVAS_FILE_PATH, KEY_THUMBNAIL_FILE_PATH}) named.insert(entry[key].asString());
+
+    const std::string setAsideIndex = kIndexFile + std::string(FileUtils::kSetAsideMark);
+    std::vector<std::filesystem::path> stray;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FileUtils::getInstance()->getWritablePath(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(setAsideIndex)) return;
+        const bool isPicture = name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding);
+        std::error_code ignored;
+        if (isPicture && !named.contains(name) && std::filesystem::is_regular_file(entry->symlink_status(ignored)))
+            stray.push_back(entry->path());
+    }
+    if (error) return;
+    for (const auto& path : stray) {
+        logInfo("Removing {}, which no photo of the album names", path.string());
+        FileUtils::removeFile(path);
+    }
+}
+
+// The drafts of the album's files lie directly in the data folder.
+void UserCakeStorageManager::tellOfDraftsInTheWay() {
+    for (const auto& [draft, aside] : FileUtils::getInstance()->getSetAsideDrafts()) {
+        if (std::filesystem::path(draft).parent_path() / "" != FileUtils::getInstance()->getWritablePath()) continue;
+        const std::string name = std::filesystem::path(draft).stem();
+        if (name == kIndexFile || name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding))
+            return tellPlayer(StringHelper::fillBlank(localized(kAlbumDraftInTheWayText), aside));
     }
 }
 

@@ -18,7 +18,8 @@ class Image;
 // The photos of finished cakes: two pictures each and one index, in the writable folder. Pictures are written before
 // the index names them and removed after it has stopped, so whenever the game dies, every listed photo has its files.
 // A new photo is listed at once and written on a thread of its own; should that fail, it leaves the album again and
-// the player is told. A deletion first waits for the photos on their way.
+// the player is told. A deletion first waits for the photos on their way. As it is made, the album removes the
+// pictures that a kill left with no entry, unless an index that was set aside could name them.
 class UserCakeStorageManager : public SingleTon<UserCakeStorageManager> {
 public:
     using Photo = std::shared_ptr<const UserCakeStorageDataItem>;
@@ -56,6 +57,8 @@ private:
     struct Outcome;
 
     void readIndex();
+    void removeStrayPictures(const engine::ValueMap& index) const;
+    void tellOfDraftsInTheWay();
     void parseStoredCakeModelData();
     std::string createDataInfoTimestamp() const;
     static void writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo);

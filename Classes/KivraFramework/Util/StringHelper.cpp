@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 std::string StringHelper::trim(std::string& text) {
     constexpr const char* kWhiteSpace = " \t\n\v\f\r";
@@ -66,7 +67,11 @@ float StringHelper::toFloat(std::string text) {
 }
 
 std::string StringHelper::fillBlank(std::string text, int number) {
+    return fillBlank(std::move(text), std::to_string(number));
+}
+
+std::string StringHelper::fillBlank(std::string text, const std::string& words) {
     const size_t blank = text.find('_');
-    if (blank != std::string::npos) text.replace(blank, 1, std::to_string(number));
+    if (blank != std::string::npos) text.replace(blank, 1, words);
     return text;
 }

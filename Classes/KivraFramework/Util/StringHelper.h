@@ -32,6 +32,7 @@ public:
     // The fraction mark is a full stop in every locale.
     static float toFloat(std::string text);
 
-    // The text with its first "_" replaced by the number; unchanged when it has none.
+    // The text with its first "_" replaced by the number, or by the words; unchanged when it has none.
     static std::string fillBlank(std::string text, int number);
+    static std::string fillBlank(std::string text, const std::string& words);
 };

@@ -11,6 +11,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/PropertyList.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Sandbox.h"
 
@@ -167,6 +168,77 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
     EXPECT_EQ(idsOf(UserCakeStorageManager()), Ids{"1001"});
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / (kIndex + ".damaged-1")), damaged);
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
+}
+
+TEST_F(PhotoStore, AStartRemovesPicturesThatNoIndexNamesUnlessOneSetAsideCould) {
+    // Where there is an index, a picture that only a malformed entry of it names is still named. A folder (ending in
+    // "/") is none that the album wrote.
+    const std::vector<std::string> named = {"2000_canvas.png", "2000_thumbnail.png", "4000_canvas.png"};
+    const std::vector<std::string> kept = {"5_canvas.png/"};
+    const std::vector<std::string> stray = {"3000_canvas.png", "3000_thumbnail.png", "x_thumbnail.png"};
+    const auto plant = [this](const std::string& name) {
+        name.ends_with('/') ? void(fs::create_directories(folder / name)) : void(folder.write(name, ""));
+    };
+    const struct {
+        bool hasIndex;
+        std::string beside;
+        bool removed;
+    } cases[] = {
+        {true, "", true},
+        {false, "", true},
+        {true, kIndex + ".writing.damaged-1/", true},
+        {true, kIndex + ".damaged-1", false},
+        {false, kIndex + ".damaged-12", false},
+    };
+    for (const auto& c : cases) {
+        const std::string row = (c.hasIndex ? "an index and " : "no index and ") + c.beside;
+        if (c.hasIndex)
+            writePropertyList(folder / kIndex, ValueMap{{"2000", entry("2000_canvas.png", "2000_thumbnail.png")},
+                                                        {"x4000", entry("4000_canvas.png")}});
+        for (const auto& list : {named, kept, stray})
+            for (const std::string& name : list) plant(name);
+        if (!c.beside.empty()) plant(c.beside);
+
+        const UserCakeStorageManager album;
+        for (const std::string& name : stray) EXPECT_EQ(fs::exists(folder / name), !c.removed) << row << ": " << name;
+        for (const std::string& name : named)
+            EXPECT_EQ(fs::exists(folder / name), c.hasIndex || !c.removed) << row << ": " << name;
+        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << row << ": " << name;
+
+        for (const auto& list : {named, kept, stray, {kIndex, c.beside}})
+            for (const std::string& name : list)
+                if (!name.empty()) fs::remove_all(folder / name);
+    }
+}
+
+TEST_F(PhotoStore, AnIndexThatMayNotBeReadIsLeftAsItIsAndReadOnceItMay) {
+    // Root reads every file, unless it gives up the right to.
+    ASSERT_TRUE(dropCapabilities());
+    const std::string index = folder / kIndex;
+    writePropertyList(index, ValueMap{{"1000", entry("1000_canvas.png", "1000_thumbnail.png")},
+                                      {"2000", entry("2000_canvas.png", "2000_thumbnail.png")}});
+    const std::string written = FileUtils::getInstance()->readFile(index).value();
+
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_write}) {
+        // The last is of a photo whose entry may be in the index, for all that the album can tell.
+        for (const char* picture : {"1000_canvas.png", "1000_thumbnail.png", "2000_canvas.png", "3000_canvas.png"})
+            folder.write(picture, "");
+        const auto before = files();
+        fs::permissions(index, mode);
+
+        UserCakeStorageManager album;
+        EXPECT_TRUE(idsOf(album).empty());
+        store(album);
+        album.finishWrites();
+        EXPECT_TRUE(idsOf(album).empty());
+        EXPECT_FALSE(album.deleteStoredCakeInfo("1000"));
+
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(fs::status(index).permissions(), mode);
+        fs::permissions(index, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(FileUtils::getInstance()->readFile(index), written);
+        EXPECT_EQ(idsOf(UserCakeStorageManager()), (Ids{"2000", "1000"}));
+    }
 }
 
 TEST_F(PhotoStore, ReadsTheLongestIndexThatTheGameCouldWrite) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -155,8 +156,9 @@ TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsIts
     const std::vector<std::string> drafts = {data.write("1000_canvas.png.writing", "half"),
                                              data.write("CakeDataStoreFile.zr.writing", "<plist>"), data / "x.writing"};
     fs::create_symlink(precious, drafts.back());
-    // A picture that no index names may be all that is left of a photo, and a folder is no draft.
-    const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"), data.write("y.writing/z", "")};
+    // A picture is no draft, and what was set aside before stays as it is.
+    const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"),
+                                           data.write("y.writing.damaged-1/z.writing", "")};
     const auto exists = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
 
     Settings running;
@@ -169,6 +171,37 @@ TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsIts
     EXPECT_TRUE(std::ranges::none_of(drafts, exists));
     EXPECT_TRUE(std::ranges::all_of(kept, exists));
     EXPECT_EQ(FileUtils::getInstance()->readFile(precious), "keep");
+}
+
+TEST(Application, AStartSetsAsideWhatStandsAtADraftsNameWithAllItHolds) {
+    namespace fs = std::filesystem;
+    // The drafts that the game's files in the data folder are written through, and in the folders within it. A folder
+    // there stops every write, even root's.
+    const struct {
+        std::string draft;
+        const char* holds;
+    } cases[] = {
+        {"CakeDataStoreFile.zr.writing", ""},
+        {"CakeDataStoreFile.zr.writing", "inside"},
+        {"1000_canvas.png.writing", "inside"},
+        {"1000_thumbnail.png.writing", "inside"},
+        {"promotion/promotionCache.json.writing", "inside"},
+        {"promotion/record.zr.writing", "a/b"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder data;
+        const std::string draft = data / c.draft;
+        fs::create_directories(fs::path(draft) / c.holds);
+        ASSERT_TRUE(Application::configure({.windowless = true, .dataDir = data.path()})) << c.draft;
+        Settings::getInstance()->close();
+
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << c.draft;
+        const std::string aside = draft + ".damaged-1";
+        EXPECT_TRUE(fs::is_directory(fs::path(aside) / c.holds)) << c.draft;
+        EXPECT_THAT(FileUtils::getInstance()->getSetAsideDrafts(), testing::Contains(FileUtils::SetAside{draft, aside}))
+            << c.draft;
+        EXPECT_TRUE(FileUtils::writeFile(draft.substr(0, draft.size() - std::strlen(".writing")), "")) << c.draft;
+    }
 }
 
 TEST(Application, FinishesTheWorkOnItsWayBeforeItLetsGoOfTheDataFolder) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -74,6 +76,47 @@ TEST(FileUtils, AWriteNeverGoesThroughWhatStandsAtTheDraftsName) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".writing"))) << c.planted;
         EXPECT_EQ(FileUtils::getInstance()->readFile(target), c.leftElsewhere) << c.planted;
     }
+}
+
+// Only what the permissions keep from a player counts. Nothing else there is opened, so a pipe cannot make it block.
+TEST(FileUtils, TellsAFileThatMayNotBeReadFromOneThatIsMissingOrNoFile) {
+    namespace fs = std::filesystem;
+    enum Kind { File, FileInFolder, Pipe, Folder, Missing };
+    const struct {
+        const char* name;
+        Kind kind;
+        fs::perms permissions;
+        bool forbidden;
+    } cases[] = {
+        {"readable", File, fs::perms{0644}, false},
+        {"read-only", File, fs::perms{0444}, false},
+        {"write-only", File, fs::perms{0200}, true},
+        {"closed", File, fs::perms{0}, true},
+        {"in a closed folder", FileInFolder, fs::perms{0600}, true},
+        {"a pipe", Pipe, fs::perms{0}, false},
+        {"a folder", Folder, fs::perms{0}, false},
+        {"missing", Missing, fs::perms{0}, false},
+    };
+    const TempFolder folder;
+    const auto pathOf = [&](const auto& c) { return folder / c.name + (c.kind == FileInFolder ? "/file" : ""); };
+    for (const auto& c : cases) {
+        if (c.kind == Missing) continue;
+        if (c.kind == File) folder.write(c.name, "x");
+        if (c.kind == FileInFolder) folder.write(c.name + std::string("/file"), "x");
+        if (c.kind == Pipe) mkfifo((folder / c.name).c_str(), 0600);
+        if (c.kind == Folder) fs::create_directory(folder / c.name);
+        fs::permissions(folder / c.name, c.permissions);
+    }
+
+    const auto look = [&] {
+        if (!dropCapabilities()) _exit(100);
+        int wrong = 0;
+        for (const auto& c : cases) wrong |= (FileUtils::isForbidden(pathOf(c)) != c.forbidden) << (&c - cases);
+        _exit(wrong);
+    };
+    EXPECT_EXIT(look(), testing::ExitedWithCode(0), "") << "each bit of the code is a case that was told wrongly";
+    for (const auto& c : cases)
+        if (c.kind != Missing) fs::permissions(folder / c.name, fs::perms{0700});
 }
 
 TEST(PropertyList, ReadsBackWhatItWrote) {
