@@ -172,6 +172,9 @@ std::optional<std::string> FileUtils::setAside(const std::string& path) {
 }
 
 void FileUtils::removeDrafts(const std::string& folder) {
+    // The game writes no deeper than the share folder of its pictures (Pictures/share). Below that lie none of its
+    // files, and a player who named a folder of their own as the data folder may keep anything there.
+    constexpr int kDeepestDrafts = 2;
     // Gathered first, for a folder set aside during the walk might be met again under its new name.
     std::vector<fs::path> drafts, inTheWay;
     std::error_code error;
@@ -181,7 +184,8 @@ void FileUtils::removeDrafts(const std::string& folder) {
         std::error_code ignored;
         // A link is removed as the name that it is, and never followed.
         const bool isFolder = fs::is_directory(entry->symlink_status(ignored));
-        if (isFolder && (name.ends_with(kDraftEnding) || name.find(kSetAsideMark) != name.npos))
+        if (isFolder &&
+            (name.ends_with(kDraftEnding) || name.find(kSetAsideMark) != name.npos || entry.depth() >= kDeepestDrafts))
             entry.disable_recursion_pending();
         if (name.ends_with(kDraftEnding)) (isFolder ? inTheWay : drafts).push_back(entry->path());
     }

@@ -53,10 +53,10 @@ public:
     static constexpr std::string_view kSetAsideMark = ".damaged-";
     // Renames a damaged file to an unused name beside it. Gives that name, or nothing if it could not be moved.
     static std::optional<std::string> setAside(const std::string& path);
-    // Removes the drafts that writeFile() left in the folder, or in a folder within it, when the process died in the
-    // middle. Anything else at a draft's name, such as a folder, would stop every write of its file: it is set aside
-    // instead, with what it holds, and noted in getSetAsideDrafts(). Only for a folder that no other process is writing
-    // to. What was set aside before is left as it is.
+    // Removes the drafts that writeFile() left in the folder, or up to two folders deep within it, when the process
+    // died in the middle. Anything else at a draft's name, such as a folder, would stop every write of its file: it is
+    // set aside instead, with what it holds, and noted in getSetAsideDrafts(). Only for a folder that no other process
+    // is writing to. What was set aside before is left as it is.
     void removeDrafts(const std::string& folder);
     // What removeDrafts() found in the way at a draft's path, and where it lies now.
     struct SetAside {

@@ -154,11 +154,14 @@ TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsIts
     const TempFolder data, elsewhere;
     const std::string precious = elsewhere.write("precious", "keep");
     const std::vector<std::string> drafts = {data.write("1000_canvas.png.writing", "half"),
-                                             data.write("CakeDataStoreFile.zr.writing", "<plist>"), data / "x.writing"};
+                                             data.write("CakeDataStoreFile.zr.writing", "<plist>"),
+                                             data.write("Pictures/share/1000.png.writing", "half"), data / "x.writing"};
     fs::create_symlink(precious, drafts.back());
-    // A picture is no draft, and what was set aside before stays as it is.
+    // A picture is no draft, what was set aside before stays as it is, and the game writes nothing deeper than its
+    // share folder: a data folder of the player's own may hold anything there.
     const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"),
-                                           data.write("y.writing.damaged-1/z.writing", "")};
+                                           data.write("y.writing.damaged-1/z.writing", ""),
+                                           data.write("Documents/2026/notes/draft.writing", "the player's")};
     const auto exists = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
 
     Settings running;
