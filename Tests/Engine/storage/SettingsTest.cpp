@@ -418,6 +418,28 @@ TEST(Settings, AFileThatMayNotBeReadIsLeftAsItIsAndNamed) {
     }
 }
 
+// A spare left behind would bring back an old day when it is next needed, so the player hears of it as of the store.
+TEST(Settings, ASpareThatCannotBeWrittenIsToldAsTheStoreIs) {
+    const TempFolder folder;
+    GameRun(folder).save(1);
+    fs::permissions(folder / "settings-spare.db", fs::perms{0444});
+    const auto play = [&] {
+        if (!dropCapabilities()) _exit(2);
+        GameRun run(folder);
+        run.save(2);
+        run.save(3);
+        const bool told = run.problems == std::vector{Problem::Unwritable};
+        run.remindOfUnsavedProgress();
+        const bool reminded = run.problems.size() == 2;
+        fs::permissions(folder / "settings-spare.db", fs::perms{0644});
+        run.save(4);
+        run.remindOfUnsavedProgress();
+        _exit(told && reminded && run.problems.size() == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(SettingsFile(folder / "settings-spare.db").getValues(), (SettingsFile::Values{{"coins", "4"}}));
+}
+
 // Nothing played is lost: the next save makes the folder or the copies again, with everything in them.
 TEST(Settings, AFolderOrCopiesRemovedWhilePlayingAreMadeAgainAtTheNextSave) {
     using Remove = void (*)(const std::string& data);
