@@ -6,6 +6,7 @@
 #include "Classes/KivraFramework/DefaultScene.h"
 #include "Classes/KivraFramework/Localization.h"
 #include "Classes/KivraFramework/LocalizedText.h"
+#include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Classes/Ways.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
@@ -18,11 +19,18 @@ namespace {
 constexpr int kSaveRestoredText = 10700045;
 constexpr int kSaveLostText = 10700046;
 constexpr int kCannotSaveText = 10700047;
+constexpr int kCannotReadSaveText = 10700055;
+constexpr int kMovedAsideText = 10700056;
 
-void tellPlayer(Settings::Problem problem) {
+// The two texts that name a file have a blank for it.
+void tellPlayer(Settings::Problem problem, const std::string& file) {
     using enum Settings::Problem;
-    const int text = problem == Restored ? kSaveRestoredText : problem == Lost ? kSaveLostText : kCannotSaveText;
-    BVSystemFunction().popAlertDialog(localized(text).c_str(), "");
+    const int text = problem == Restored     ? kSaveRestoredText
+                     : problem == Lost       ? kSaveLostText
+                     : problem == Unreadable ? kCannotReadSaveText
+                     : problem == MovedAside ? kMovedAsideText
+                                             : kCannotSaveText;
+    BVSystemFunction().popAlertDialog(StringHelper::fillBlank(localized(text), file).c_str(), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Classes/Rewards/OwnVideo.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/render/TextureCache.h"
+#include "Engine/storage/Settings.h"
 #include "Engine/ui/Text.h"
 
 using namespace engine;
@@ -124,4 +125,6 @@ void DayNightSwitchLayer::dayChangeFinished() {
     TextureCache::getInstance()->shrink();
     beginNextDay();
     DailyNoticeLayer::show(DNType::DAY_START);
+    // A player who plays on while nothing can be saved hears of it at the end of each day, not only once.
+    Settings::getInstance()->remindOfUnsavedProgress();
 }

@@ -1,6 +1,7 @@
 #include "Engine/storage/Settings.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/storage/FileDescriptor.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/SettingsFile.h"
 #include "Engine/storage/Value.h"
 
@@ -57,6 +59,7 @@ bool Settings::open(const std::string& folder) {
         return false;
     }
 
+    this->folder = folder;
     store = std::make_unique<SettingsFile>(prefix + kStoreName);
     spare = std::make_unique<SettingsFile>(prefix + kSpareName);
     // Never both at once, as the spare is first made once the store holds a commit: something emptied them.
@@ -72,14 +75,24 @@ bool Settings::open(const std::string& folder) {
     values = newest.getValues();
     revision = newest.getRevision();
 
-    if (revision > 0 && (spareIsNewer || lostLog)) {
+    // A copy that may not be read is no damage. The game plays on with the other copy, if it has one, and saves nothing
+    // until the store can be read, so that both are as they were once its permissions are put right.
+    for (const SettingsFile* copy : {store.get(), spare.get()}) {
+        if (copy->getForbidden().empty()) continue;
+        logError("{} may not be read, so it is left as it is and not written", copy->getForbidden());
+        report(Problem::Unreadable, copy->getForbidden());
+    }
+    const bool readable = store->getForbidden().empty();
+    if (readable && revision > 0 && (spareIsNewer || lostLog)) {
         logError("The saved game in {} was restored from its spare copy", folder);
         report(Problem::Restored);
     } else if (store->wasDamaged()) {
         logError("The saved game in {} has no good copy; starting a new one", folder);
         report(Problem::Lost);
     }
-    failing = false;
+    // The spare was read without what was in its way, and the store holds it all.
+    for (const std::string& aside : spare->getMovedAside()) report(Problem::MovedAside, aside);
+    failing = spareFailing = false;
     save();
     return true;
 }
@@ -97,13 +110,38 @@ void Settings::commit() {
     save();
 }
 
+// What is written into a folder that was removed would be lost with it, so the folder is made again, and locked again
+// against another process, before each save. The copies see for themselves that their files went with it.
+bool Settings::keepFolder() {
+    struct stat locked {};
+    struct stat there {};
+    if (fstat(folderLock->get(), &locked) == 0 && stat(folder.c_str(), &there) == 0 && locked.st_dev == there.st_dev &&
+        locked.st_ino == there.st_ino) {
+        return true;
+    }
+    logError("The data folder {} is no longer there, and is made again", folder);
+    FileUtils::createDirectory(folder);
+    auto lock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
+    if (!*lock || flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
+        logError("The data folder {} cannot be made again and locked: {}", folder, std::strerror(errno));
+        return false;
+    }
+    folderLock = std::move(lock);
+    return true;
+}
+
 void Settings::save() {
     revision = std::min(revision + 1, SettingsFile::kLastRevision);
-    unsaved = !store->write(values, revision);
+    unsaved = !keepFolder() || !store->write(values, revision);
     if (!unsaved) {
         // The store is safe; a spare that misses this commit catches up with the next.
-        spare->write(values, revision);
-    } else if (!failing) {
+        const bool spareSaved = spare->write(values, revision);
+        if (!spareSaved && !spareFailing && spare->getForbidden().empty()) {
+            logError("The spare copy of the game cannot be saved: {}", spare->getError());
+            report(Problem::Unwritable);
+        }
+        spareFailing = !spareSaved;
+    } else if (!failing && store->getForbidden().empty()) {
         logError("The game cannot be saved: {}", store->getError());
         report(Problem::Unwritable);
     }
@@ -111,16 +149,26 @@ void Settings::save() {
     framesUntilRetry = kFramesBetweenRetries;
 }
 
-void Settings::setProblemHandler(std::function<void(Problem)> handler) {
-    problemHandler = std::move(handler);
-    for (const Problem problem : std::exchange(untoldProblems, {})) report(problem);
+void Settings::remindOfUnsavedProgress() {
+    if (!store || (!failing && !spareFailing)) return;
+    const SettingsFile& failed = failing ? *store : *spare;
+    if (failed.getForbidden().empty()) {
+        report(Problem::Unwritable);
+    } else {
+        report(Problem::Unreadable, failed.getForbidden());
+    }
 }
 
-void Settings::report(Problem problem) {
+void Settings::setProblemHandler(ProblemHandler handler) {
+    problemHandler = std::move(handler);
+    for (const auto& [problem, file] : std::exchange(untoldProblems, {})) report(problem, file);
+}
+
+void Settings::report(Problem problem, const std::string& file) {
     if (problemHandler) {
-        problemHandler(problem);
+        problemHandler(problem, file);
     } else {
-        untoldProblems.push_back(problem);
+        untoldProblems.emplace_back(problem, file);
     }
 }
 

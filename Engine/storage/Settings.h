@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,16 +16,23 @@ class SettingsFile;
 
 // The player's saved state, by key. Reads and writes work in memory, and the director commits all that a frame wrote
 // as one transaction at its end, so there is nothing to flush. Each commit goes to the store and then to a spare
-// copy, which takes over when the store is found damaged. Until open() nothing is saved. Game thread only.
+// copy, which takes over when the store is found damaged. Until open() nothing is saved. A data folder that is removed
+// while the game runs is made again at the next commit, which saves everything there. Game thread only.
 //
 // Every value is kept as text ("true", "12", "0.5") and can be read as any type.
 class Settings {
 public:
     enum class Problem {
-        Restored,   // The store was damaged, and its spare copy, or what of the store was sound, is used.
-        Lost,       // Both copies were damaged, so the game starts afresh.
-        Unwritable  // Changes are kept in memory until the disk takes them again.
+        Restored,    // The store was damaged, and its spare copy, or what of the store was sound, is used.
+        Lost,        // Both copies were damaged, so the game starts afresh.
+        Unwritable,  // Changes are kept in memory until the disk takes them again.
+        Unreadable,  // The file's permissions keep it from being read. It is left as it is, and nothing is saved until
+                     // it can be read again.
+        MovedAside   // Something that is no file stood where SQLite keeps a file beside the spare, and was moved.
     };
+    // Tells the player of a problem. The file is the one that cannot be read, or where what was in the way went;
+    // empty for the other problems.
+    using ProblemHandler = std::function<void(Problem, const std::string& file)>;
 
     // Why open() refused a folder.
     enum class Refusal {
@@ -47,7 +55,10 @@ public:
     void commit();
 
     // Every problem is logged. The handler, which is for telling the player, also hears those that came before it.
-    void setProblemHandler(std::function<void(Problem)> handler);
+    void setProblemHandler(ProblemHandler handler);
+    // Tells the problem that keeps the game from being saved again, if there still is one, so that a player who plays
+    // on hears of it more than once. The game calls it at the end of each day.
+    void remindOfUnsavedProgress();
 
     const std::map<std::string, std::string>& getAll() const { return values; }
     std::optional<std::string> find(const std::string& key) const;
@@ -66,14 +77,17 @@ public:
     void setString(const std::string& key, const std::string& value);
 
 private:
+    bool keepFolder();
     void save();
-    void report(Problem problem);
+    void report(Problem problem, const std::string& file = "");
 
     std::map<std::string, std::string> values;
     // Counts commits, so that of two readable copies the newer one can be told.
     int revision = 0;
     bool unsaved = false;
     bool failing = false;
+    bool spareFailing = false;
+    std::string folder;
     Refusal refusal = Refusal::InUse;
     int framesUntilRetry = 0;
 
@@ -81,8 +95,8 @@ private:
     std::unique_ptr<SettingsFile> store;
     std::unique_ptr<SettingsFile> spare;
 
-    std::function<void(Problem)> problemHandler;
-    std::vector<Problem> untoldProblems;
+    ProblemHandler problemHandler;
+    std::vector<std::pair<Problem, std::string>> untoldProblems;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,6 +21,9 @@ namespace {
 // Exactly as the file keeps it. A file that holds anything else was changed by another program, and may refuse the
 // game's writes or hold rows that the game never wrote.
 constexpr const char* kTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+
+// The files that SQLite may open beside a copy: its journal, its log and the log's index.
+constexpr const char* kSideEndings[] = {"-journal", "-wal", "-shm"};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -69,20 +73,44 @@ SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
     if (isDamage(load())) setAside();
 }
 
-// Where the player made the store a link, its log lies beside the file that the link leads to.
-std::string SettingsFile::logPath() const {
+// Where the player made the store a link, the files beside it lie beside the file that the link leads to.
+std::string SettingsFile::sidePath(const char* ending) const {
     char resolved[PATH_MAX];
-    return (realpath(path.c_str(), resolved) ? std::string(resolved) : path) + "-wal";
+    return (realpath(path.c_str(), resolved) ? std::string(resolved) : path) + ending;
 }
 
-// SQLite can neither read nor replace a log that is a folder, a link or a device, and would refuse every write.
-void SettingsFile::moveAsideLogInTheWay() {
-    const std::string log = logPath();
-    struct stat status {};
-    if (lstat(log.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
-    const auto aside = FileUtils::setAside(log);
-    logError("{} is no log and {}", log, aside ? "was moved to " + *aside : "cannot be moved aside");
-    if (aside) lostLog = true;
+// SQLite can neither read nor replace a side file that is a folder, a link or a device, and would refuse every write;
+// on a pipe, its open would wait for ever. lstat() looks without opening anything. False if one is left in the way.
+bool SettingsFile::moveAsideSideFilesInTheWay() {
+    bool clear = true;
+    for (const char* ending : kSideEndings) {
+        const std::string side = sidePath(ending);
+        struct stat status {};
+        if (lstat(side.c_str(), &status) != 0 || S_ISREG(status.st_mode)) continue;
+        const auto aside = FileUtils::setAside(side);
+        logError("{} is no file of the saved game and {}", side,
+                 aside ? "was moved to " + *aside : "cannot be moved aside");
+        if (aside) {
+            movedAside.push_back(*aside);
+        } else {
+            clear = false;
+        }
+    }
+    return clear;
+}
+
+bool SettingsFile::findForbidden() {
+    std::vector<std::string> files{path};
+    for (const char* ending : kSideEndings) files.push_back(sidePath(ending));
+    const auto found = std::ranges::find_if(files, &FileUtils::isForbidden);
+    forbidden = found != files.end() ? *found : "";
+    return !forbidden.empty();
+}
+
+bool SettingsFile::hasMoved() const {
+    int moved = 0;
+    return database && sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
 }
 
 int SettingsFile::load() {
@@ -91,7 +119,15 @@ int SettingsFile::load() {
     revision = 0;
     empty = false;
     known = false;
-    moveAsideLogInTheWay();
+    if (!moveAsideSideFilesInTheWay()) {
+        error = path + ": something that is no file stands beside it";
+        return SQLITE_CANTOPEN;
+    }
+    // Such a file is no damage: it is left as it is, and what it holds is back once its permissions allow reading.
+    if (findForbidden()) {
+        error = forbidden + ": its permissions do not let the game read it";
+        return SQLITE_PERM;
+    }
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         // A missing file is known to hold nothing; one that cannot be looked at may hold anything.
@@ -108,7 +144,7 @@ int SettingsFile::load() {
     }
 
     // Where nothing can be written, the file is read without locks, and without its log if it has none.
-    const bool hasLog = FileUtils::getInstance()->isFileExist(logPath());
+    const bool hasLog = FileUtils::getInstance()->isFileExist(sidePath("-wal"));
     int result = SQLITE_OK;
     for (const char* options : {"mode=rw", hasLog ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1"}) {
         result = connect(options);
@@ -205,6 +241,15 @@ bool SettingsFile::reopen() {
 }
 
 bool SettingsFile::write(const Values& newValues, int newRevision) {
+    // What is at the path now is read afresh: nothing, where the file was removed, so that all of it is written anew.
+    if (hasMoved()) {
+        logError("{} was removed or moved while the game ran", path);
+        // Closing would remove the log at the path, which may be another file's by now.
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database.reset();
+        values.clear();
+        revision = 0;
+    }
     if ((!database || sqlite3_db_readonly(database.get(), "main") != 0) && !reopen()) return false;
 
     const std::string begin = revision != 0 ? "BEGIN" : fmt::format("PRAGMA journal_mode = WAL; BEGIN; {}", kTable);
@@ -216,6 +261,9 @@ bool SettingsFile::write(const Values& newValues, int newRevision) {
     }
     values = newValues;
     revision = newRevision;
+    // With the log folded back at once, it holds no more than one commit. A checkpoint that fails, on a full disk,
+    // leaves the commit in the log, and the next one tries again.
+    sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return true;
 }
 

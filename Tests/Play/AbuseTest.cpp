@@ -2,9 +2,7 @@
 #include "Tests/Support/Abuse.h"
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -26,6 +25,7 @@ using namespace engine;
 using drive::Player;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,18 +99,18 @@ void fillDisk(const TempFolder&) {
     setrlimit(RLIMIT_FSIZE, &nothingFits);
 }
 
-void setWritable(const TempFolder& folder, fs::perm_options change) {
-    fs::permissions(folder.path(), fs::perms::owner_write, change);
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        fs::permissions(entry, fs::perms::owner_write, change);
+void setPermissions(const TempFolder& folder, fs::perms permissions, fs::perm_options change) {
+    fs::permissions(folder.path(), permissions, change);
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::permissions(entry, permissions, change);
+}
+
+void setAllowed(const TempFolder& folder) {
+    setPermissions(folder, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 }
 
 void makeReadOnly(const TempFolder& folder) {
-    setWritable(folder, fs::perm_options::remove);
-    // Without its capabilities, root has to obey the permissions too.
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+    setPermissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    ASSERT_TRUE(dropCapabilities());
 }
 
 class MonkeyPlay : public testing::TestWithParam<bool> {};
@@ -297,6 +297,7 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
         std::vector<std::string> messages;
         // After a day of two orders, and one more order on the bad disk.
         std::size_t photosListed, picturesKept;
+        std::vector<std::string> unsaid = {};
     } cases[] = {
         {[](const TempFolder& data) { garble(data / "settings.db"); }, {"spare copy"}, 3, 6},
         {[](const TempFolder& data) { garble(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
@@ -304,6 +305,16 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
         {[](const TempFolder& data) { block(data / "CakeDataStoreFile.zr"); }, {"album could not be read"}, 1, 6},
         {fillDisk, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
         {makeReadOnly, {"progress cannot be saved", "album cannot be changed"}, 2, 4},
+        {[](const TempFolder& data) { mkfifo((data / "settings.db-journal").c_str(), 0644); }, {"spare copy"}, 3, 6},
+        // A save that may not be read is named, and played from its spare without being written over.
+        {[](const TempFolder& data) {
+             fs::permissions(data / "settings.db", fs::perms::none);
+             ASSERT_TRUE(dropCapabilities());
+         },
+         {"saved game cannot be read", "/settings.db"},
+         3,
+         6,
+         {"spare copy", "progress cannot be saved"}},
     };
     const TempFolder firstDay;
     inOwnProcess([&] {
@@ -325,9 +336,10 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
             Player(game, Player::Way::Bake).serveOrder();
             const std::vector<std::string> dialogs = game.host().takeDialogs();
             for (const std::string& message : c.messages) EXPECT_THAT(dialogs, Contains(HasSubstr(message)).Times(1));
+            for (const std::string& message : c.unsaid) EXPECT_THAT(dialogs, Not(Contains(HasSubstr(message))));
         });
 
-        setWritable(data, fs::perm_options::add);
+        setAllowed(data);
         inOwnProcess([&] {
             drive::Driver game({.dataDir = data.path()});
             for (const char* key : {"key_gold_number", "key_lv_hearts", "THIS_DAY_KEY"})
@@ -339,4 +351,31 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
         };
         EXPECT_EQ(std::count_if(fs::directory_iterator(data.path()), {}, isPicture), c.picturesKept);
     }
+}
+
+TEST(Abuse, APlayerWhoPlaysOnWhileNothingIsSavedIsToldAgainAtTheEndOfEachDay) {
+    constexpr int kDays = 3;
+    const TempFolder data;
+    inOwnProcess([&] {
+        drive::Driver game({.dataDir = data.path()});
+        Player player(game);
+        player.enterShop();
+        // Only the soft limit, so that the room, and the test's own output, come back before the results are told.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t roomy = std::exchange(limit.rlim_cur, 0);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::vector<long> told;
+        for (int day = 1; day <= kDays; ++day) {
+            player.finishDay();
+            told.push_back(std::ranges::count_if(game.host().takeDialogs(), [](const std::string& dialog) {
+                return dialog.find("progress cannot be saved") != std::string::npos;
+            }));
+        }
+        limit.rlim_cur = roomy;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // The first day's commits tell of it too.
+        EXPECT_THAT(told, testing::ElementsAre(2, 1, 1));
+    });
 }

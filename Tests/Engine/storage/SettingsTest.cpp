@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "Engine/core/Random.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/SettingsFile.h"
+#include "Tests/Support/Capabilities.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -28,10 +27,14 @@ namespace {
 
 // One run of the game.
 struct GameRun : Settings {
-    explicit GameRun(const TempFolder& folder) {
-        EXPECT_TRUE(open(folder.path()));
-        setProblemHandler([this](Problem problem) { problems.push_back(problem); });
+    explicit GameRun(const std::string& folder) {
+        EXPECT_TRUE(open(folder));
+        setProblemHandler([this](Problem problem, const std::string& file) {
+            problems.push_back(problem);
+            files.push_back(file);
+        });
     }
+    explicit GameRun(const TempFolder& folder) : GameRun(folder.path()) {}
 
     void save(int coins) {
         setInt("coins", coins);
@@ -39,16 +42,20 @@ struct GameRun : Settings {
     }
 
     std::vector<Problem> problems;
+    // The file that each problem named, if any.
+    std::vector<std::string> files;
 };
 
-std::string bytesOf(const std::string& path) { return FileUtils::getInstance()->readFile(path).value_or(""); }
-
-// Without its capabilities, root obeys the permissions of files as their owner does.
-void dropCapabilities() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    if (syscall(SYS_capset, &header, none) != 0) _exit(2);
+// Only RLIMIT_FSIZE's soft limit is changed, so that the room can be given back.
+void limitFileSizes(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+std::string bytesOf(const std::string& path) { return FileUtils::getInstance()->readFile(path).value_or(""); }
 
 // Changes a copy of the settings as another program could.
 void alter(const std::string& file, const std::string& sql) {
@@ -105,7 +112,7 @@ TEST(Settings, RefusesAFolderThatIsInUseOrCannotBeLocked) {
     }
 
     const auto openUnreadable = [](const TempFolder& folder) {
-        dropCapabilities();
+        if (!dropCapabilities()) _exit(2);
         Settings settings;
         _exit(!settings.open(folder.path()) && settings.getRefusal() == Settings::Refusal::Unusable ? 0 : 1);
     };
@@ -130,7 +137,7 @@ TEST(Settings, SavesInAFolderOfTheLongestPathAndRefusesALongerOne) {
 
         Settings run;
         std::vector<Problem> problems;
-        run.setProblemHandler([&](Problem problem) { problems.push_back(problem); });
+        run.setProblemHandler([&](Problem problem, const std::string&) { problems.push_back(problem); });
         ASSERT_EQ(run.open(folder), c.opens);
         if (!c.opens) {
             EXPECT_EQ(run.getRefusal(), Settings::Refusal::TooLong);
@@ -246,12 +253,8 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
          },
          Problem::Lost},
         // The store's own file is sound; what the log held is lost.
-        {"a folder in place of the log", [](const TempFolder& f) { fs::create_directory(f / "settings.db-wal"); },
-         Problem::Restored, "settings.db-wal"},
         {"a link from the log to the spare",
          [](const TempFolder& f) { fs::create_symlink(f / "settings-spare.db", f / "settings.db-wal"); },
-         Problem::Restored, "settings.db-wal"},
-        {"a pipe in place of the log", [](const TempFolder& f) { mkfifo((f / "settings.db-wal").c_str(), 0644); },
          Problem::Restored, "settings.db-wal"},
     };
     for (const auto& c : cases) {
@@ -275,30 +278,231 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
     }
 }
 
-TEST(Settings, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
+// The player hears of it at once, and again at each reminder while it lasts, which the game gives at the end of a day.
+TEST(Settings, AFullDiskIsToldUntilItHasRoomAndThenSavingGoesOn) {
     const TempFolder folder;
     GameRun(folder).save(1);
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit roomy;
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{0, roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
+        limitFileSizes(0);
         GameRun run(folder);
         const int loaded = run.getInt("coins");
         for (int coins = 2; coins <= 500; ++coins) run.save(coins);
-        setrlimit(RLIMIT_FSIZE, &roomy);
+        EXPECT_THAT(run.problems, ElementsAre(Problem::Unwritable));
+        run.remindOfUnsavedProgress();
+        run.remindOfUnsavedProgress();
+        limitFileSizes(RLIM_INFINITY);
 
         EXPECT_EQ(loaded, 1);
         for (int frame = 0; frame < 200; ++frame) run.commit();
-        EXPECT_THAT(run.problems, ElementsAre(Problem::Unwritable));
+        run.remindOfUnsavedProgress();
+        EXPECT_THAT(run.problems, ElementsAre(Problem::Unwritable, Problem::Unwritable, Problem::Unwritable));
     }
     EXPECT_EQ(GameRun(folder).getInt("coins"), 500);
 }
 
+// Each log is folded back into its copy after a commit, so that a month of saves needs no more room than a few times
+// the store's size, rather than the megabytes that a log grows to by itself.
+TEST(Settings, TheLogsStaySmallSoThatLittleRoomTakesEverySave) {
+    constexpr rlim_t kRoom = 64 * 1024;
+    const TempFolder folder;
+    GameRun(folder).save(1);
+    limitFileSizes(kRoom);
+    {
+        GameRun run(folder);
+        for (int coins = 2; coins <= 400; ++coins) {
+            run.setString(fmt::format("key_order_{}", coins % 40), std::string(coins % 200, 'x'));
+            run.save(coins);
+        }
+        EXPECT_THAT(run.problems, IsEmpty());
+        for (const char* copy : {"settings.db", "settings-spare.db"}) {
+            EXPECT_LE(fs::file_size(folder / (copy + std::string("-wal"))), fs::file_size(folder / copy)) << copy;
+        }
+    }
+    limitFileSizes(RLIM_INFINITY);
+    EXPECT_EQ(GameRun(folder).getInt("coins"), 400);
+}
+
+// Whatever stands where SQLite may open a file of its own beside a copy is looked at without opening it, and moved
+// aside if it is no file. Nothing in the folder can make a start wait, stop a save or leave the spare behind.
+TEST(Settings, WhatIsNoFileBesideEitherCopyIsMovedAsideAndToldOnce) {
+    // A start that waits for ever ends the test.
+    constexpr unsigned kSecondsForAll = 60;
+    alarm(kSecondsForAll);
+    using Plant = void (*)(const std::string& path);
+    const struct {
+        const char* kind;
+        Plant plant;
+    } kinds[] = {
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a dangling link", [](const std::string& path) { fs::create_symlink(path + "-missing", path); }},
+    };
+    for (const std::string copy : {"settings.db", "settings-spare.db"}) {
+        for (const char* ending : {"-journal", "-wal", "-shm"}) {
+            for (const auto& [kind, plant] : kinds) {
+                SCOPED_TRACE(fmt::format("{} at {}{}", kind, copy, ending));
+                const TempFolder folder;
+                GameRun(folder).save(1);
+                plant(folder / (copy + ending));
+                {
+                    GameRun run(folder);
+                    EXPECT_EQ(run.getInt("coins"), 1);
+                    // What the store's log held is lost, and taken from the spare. The spare is only behind.
+                    EXPECT_THAT(run.problems,
+                                ElementsAre(copy == "settings.db" ? Problem::Restored : Problem::MovedAside));
+                    EXPECT_EQ(countAside(folder, copy + ending), 1);
+                    run.save(2);
+                    EXPECT_EQ(run.problems.size(), 1u);
+                }
+                for (const char* saved : {"settings.db", "settings-spare.db"}) {
+                    EXPECT_EQ(SettingsFile(folder / saved).getValues(), (SettingsFile::Values{{"coins", "2"}}))
+                        << saved;
+                }
+                const GameRun next(folder);
+                EXPECT_EQ(next.getInt("coins"), 2);
+                EXPECT_THAT(next.problems, IsEmpty());
+            }
+        }
+    }
+    alarm(0);
+}
+
+// A file that the player may not read is no damage: it is not set aside, nor written over, and its name is told. Once
+// its permissions allow reading, the game is as it was.
+TEST(Settings, AFileThatMayNotBeReadIsLeftAsItIsAndNamed) {
+    const struct {
+        const char* file;
+        fs::perms permissions;
+        // What the game plays with, which is the same in both copies; and what the next start finds.
+        int saved;
+    } cases[] = {
+        {"settings.db", fs::perms{0}, 1},
+        {"settings.db", fs::perms{0200}, 1},
+        {"settings.db-wal", fs::perms{0}, 1},
+        {"settings-spare.db", fs::perms{0}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {:o}", c.file, int(c.permissions)));
+        const TempFolder folder;
+        GameRun(folder).save(1);
+        folder.write("settings.db-wal", "");
+        const std::string path = folder / c.file;
+        const std::string held = bytesOf(path);
+        fs::permissions(path, c.permissions);
+
+        const auto play = [&] {
+            if (!dropCapabilities()) _exit(2);
+            int wrong = 0;
+            const auto expect = [&](bool right, const char* what) {
+                if (!right) std::fprintf(stderr, "not %s\n", what), wrong = 1;
+            };
+            GameRun run(folder);
+            expect(run.getInt("coins") == 1, "played from a copy that can be read");
+            expect(run.problems == std::vector{Problem::Unreadable} && run.files == std::vector{path}, "told by name");
+            run.save(2);
+            for (int frame = 0; frame < 200; ++frame) run.commit();
+            run.remindOfUnsavedProgress();
+            expect(run.problems == std::vector(2, Problem::Unreadable) && run.files == std::vector(2, path),
+                   "told again at the reminder, and only then");
+            _exit(wrong);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+
+        fs::permissions(path, fs::perms{0644});
+        EXPECT_EQ(countAside(folder, c.file), 0);
+        EXPECT_TRUE(bytesOf(path) == held);
+        const GameRun next(folder);
+        EXPECT_EQ(next.getInt("coins"), c.saved);
+        EXPECT_THAT(next.problems, IsEmpty());
+    }
+}
+
+// A spare left behind would bring back an old day when it is next needed, so the player hears of it as of the store.
+TEST(Settings, ASpareThatCannotBeWrittenIsToldAsTheStoreIs) {
+    const TempFolder folder;
+    GameRun(folder).save(1);
+    fs::permissions(folder / "settings-spare.db", fs::perms{0444});
+    const auto play = [&] {
+        if (!dropCapabilities()) _exit(2);
+        GameRun run(folder);
+        run.save(2);
+        run.save(3);
+        const bool told = run.problems == std::vector{Problem::Unwritable};
+        run.remindOfUnsavedProgress();
+        const bool reminded = run.problems.size() == 2;
+        fs::permissions(folder / "settings-spare.db", fs::perms{0644});
+        run.save(4);
+        run.remindOfUnsavedProgress();
+        _exit(told && reminded && run.problems.size() == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(SettingsFile(folder / "settings-spare.db").getValues(), (SettingsFile::Values{{"coins", "4"}}));
+}
+
+// Nothing played is lost: the next save makes the folder or the copies again, with everything in them.
+TEST(Settings, AFolderOrCopiesRemovedWhilePlayingAreMadeAgainAtTheNextSave) {
+    using Remove = void (*)(const std::string& data);
+    const struct {
+        const char* what;
+        Remove remove;
+    } cases[] = {
+        {"the folder", [](const std::string& data) { fs::remove_all(data); }},
+        {"the folder, made again empty",
+         [](const std::string& data) {
+             fs::remove_all(data);
+             fs::create_directory(data);
+         }},
+        {"the folder, renamed", [](const std::string& data) { fs::rename(data, data + "-old"); }},
+        {"the store", [](const std::string& data) { fs::remove(data + "/settings.db"); }},
+        {"both copies",
+         [](const std::string& data) {
+             for (const char* copy : {"/settings.db", "/settings-spare.db"}) fs::remove(data + copy);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder top;
+        const std::string data = top / "data";
+        fs::create_directory(data);
+        {
+            GameRun run(data);
+            run.save(1);
+            c.remove(data);
+            run.save(2);
+            run.setInt("hearts", 3);
+            run.commit();
+            EXPECT_THAT(run.problems, IsEmpty());
+        }
+        const GameRun next(data);
+        EXPECT_EQ(next.getInt("coins"), 2);
+        EXPECT_EQ(next.getInt("hearts"), 3);
+        EXPECT_THAT(next.problems, IsEmpty());
+    }
+
+    // Where the folder cannot be made again, the player is told, and the game is saved once it can be.
+    const TempFolder top;
+    const std::string data = top / "data";
+    fs::create_directory(data);
+    const auto play = [&] {
+        if (!dropCapabilities()) _exit(2);
+        GameRun run(data);
+        run.save(1);
+        fs::remove_all(data);
+        fs::permissions(top.path(), fs::perms{0555});
+        run.save(2);
+        const bool told = run.problems == std::vector{Problem::Unwritable};
+        fs::permissions(top.path(), fs::perms{0755});
+        for (int frame = 0; frame < 200; ++frame) run.commit();
+        _exit(told && run.problems.size() == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(GameRun(data).getInt("coins"), 2);
+}
+
 TEST(Settings, AReadOnlyFolderIsReadAndSavedToOnceItAllowsWriting) {
     const auto playReadOnly = [](const TempFolder& folder, int loaded) {
-        dropCapabilities();
+        if (!dropCapabilities()) _exit(2);
         GameRun run(folder);
         const bool wasLoaded = run.getInt("coins") == loaded;
         run.save(6);
