@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Engine/core/Clock.h"
+#include "Tests/Support/Program.h"
 #include "Tools/drive/Commands.h"
 
 using testing::HasSubstr;
@@ -45,7 +44,6 @@ TEST(Drive, RefusesATimeThatTheClockCannotHold) {
         int status;
     } cases[] = {{limit, 0}, {"-" + limit, 0}, {"4611686018427387904", 2}, {"-4611686018427387904", 2}};
     for (const auto& c : cases) {
-        const int status = std::system((DRIVE " --time " + c.time + " </dev/null 2>/dev/null").c_str());
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.time;
+        EXPECT_EQ(runProgram({DRIVE, "--time", c.time}).status, c.status) << c.time;
     }
 }
