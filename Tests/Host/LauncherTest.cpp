@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
@@ -122,6 +123,89 @@ TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly)
         Settings saved;
         ASSERT_TRUE(saved.open(home + "/cake-shop"));
         EXPECT_EQ(saved.getString("languageCode"), "zh");
+    }
+}
+
+// A folder whose name is text in UTF-8, and one whose name is text only in Latin-1.
+const std::string kAccented = "G\xc3\xa2teau shop";
+const std::string kLatin1 = "G\xe2teau";
+
+// The locales that the system has here: C.UTF-8, and en_US.ISO-8859-1 made for the test. fr_FR.UTF-8 is not one of
+// them, as on a machine that was never given it. Empty if a locale cannot be made.
+std::string makeLocales(const TempFolder& folder) {
+    const std::string locales = folder / "locales";
+    std::filesystem::create_directories(locales);
+    std::error_code none;
+    std::filesystem::create_directory_symlink("/usr/lib/locale/C.utf8", locales + "/C.utf8", none);
+    const Finished made = runProgram({"localedef", "-i", "en_US", "-f", "ISO-8859-1", locales + "/en_US.ISO-8859-1"},
+                                     {.joinErrors = true});
+    return made.status == 0 && !none && std::filesystem::exists(locales + "/C.utf8/LC_CTYPE") ? locales : "";
+}
+
+// The launcher as the build would have made it in that folder.
+std::string launcherIn(const std::string& root) {
+    std::filesystem::create_directories(root + "/bin");
+    for (const char* part : {"lib", "assets"})
+        std::filesystem::create_directory_symlink(BUILD_DIR "/" + std::string(part), root + "/" + part);
+    std::string script = FileUtils::getInstance()->readFile(LAUNCHER).value_or("");
+    for (std::size_t at = 0; (at = script.find(BUILD_DIR, at)) != std::string::npos; at += root.size())
+        script.replace(at, std::string_view(BUILD_DIR).size(), root);
+    const std::string launcher = root + "/bin/cake-shop";
+    std::ofstream(launcher) << script;
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    return launcher;
+}
+
+TEST_F(Launcher, StartsAndFindsTheSavedGameUnderEveryLocaleWhateverTheLettersInThePaths) {
+    const std::string locales = makeLocales(folder);
+    if (locales.empty()) GTEST_SKIP() << "localedef cannot make en_US.ISO-8859-1 here: the locales package is missing";
+    const std::string plain = LAUNCHER, accented = launcherIn(folder / kAccented);
+    const struct {
+        const char* locale;
+        const std::string& launcher;
+        std::string home;
+        // Whether the home's name can be used: what Java reads as a replacement character cannot.
+        bool usable;
+    } cases[] = {
+        {"en_US.ISO-8859-1", plain, kAccented, true},  {"en_US.ISO-8859-1", accented, "home", true},
+        {"en_US.ISO-8859-1", accented, kLatin1, true}, {"fr_FR.UTF-8", accented, kAccented, true},
+        {"C.UTF-8", accented, kAccented, true},        {"C.UTF-8", plain, kLatin1, false},
+        {"fr_FR.UTF-8", plain, kLatin1, false},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        const std::string trace = std::string(c.locale) + (c.launcher == plain ? "" : ", the game in " + kAccented) +
+                                  ", home " + testing::PrintToString(c.home);
+        SCOPED_TRACE(trace);
+        const std::string place = folder / std::to_string(row), home = place + "/" + c.home;
+        std::filesystem::create_directories(home);
+        Program::Setup setup = this->setup({{"HOME", home},
+                                            {"LANG", c.locale},
+                                            {"LOCPATH", locales},
+                                            {"LC_ALL", std::nullopt},
+                                            {"LC_CTYPE", std::nullopt},
+                                            {"LC_MESSAGES", std::nullopt},
+                                            {"XDG_DATA_HOME", std::nullopt},
+                                            {"XDG_CONFIG_HOME", std::nullopt}});
+        setup.patience = kLongestStart;
+        Program game({c.launcher, "--size", "480x320", "--language", "zh"}, setup);
+        if (!c.usable) {
+            EXPECT_EQ(game.wait(), 2) << game.output();
+            EXPECT_THAT(game.output(),
+                        HasSubstr("the name of the data folder is not text in this system's character set"));
+            EXPECT_FALSE(std::filesystem::exists(home + "/.local"));
+            continue;
+        }
+        while (!anyFileHolds(place, "languageCode") && game.readFor(kPollTime)) {
+        }
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.output();
+        EXPECT_THAT(game.output(), testing::Not(HasSubstr("cannot read")));
+        const std::string data = home + "/.local/share/cake-shop";
+        Settings saved;
+        EXPECT_TRUE(std::filesystem::exists(data + "/settings.db") && saved.open(data) &&
+                    saved.getString("languageCode") == "zh")
+            << "no game was saved in " << data;
     }
 }
 

@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
@@ -121,6 +129,53 @@ TEST_F(Services, TheUsersFoldersFollowTheDesktopButNoRelativePath) {
     for (const auto& c : cases) {
         EXPECT_EQ(probes.call<std::string>("userFolders", c.environment, home), c.folders)
             << testing::PrintToString(c.environment);
+    }
+}
+
+TEST_F(Services, OnlyARegularFileIsReadForTheDesktopsFolders) {
+    // Opening a pipe would wait for a writer for ever, and a device may never end. Should the host open the pipe, a
+    // writer is there to tell it of another folder, so that the fault shows as a wrong answer and not as a hang.
+    const std::string home = data / "home", config = home + "/.config/user-dirs.dirs";
+    const std::string usual = home + "/.local/share/cake-shop\n" + home + "/Pictures/Cake Shop";
+    const std::string followed = data.write("dirs", "XDG_PICTURES_DIR=\"$HOME/Photos\"\n");
+    const auto make = [&](const char* kind) {
+        std::filesystem::create_directories(home + "/.config");
+        const std::string_view is = kind;
+        if (is == "pipe") {
+            EXPECT_EQ(mkfifo(config.c_str(), 0600), 0);
+        }
+        if (is == "folder") std::filesystem::create_directory(config);
+        if (is == "device") std::filesystem::create_symlink("/dev/zero", config);
+        if (is == "broken link") std::filesystem::create_symlink(data / "none", config);
+        if (is == "link to a file") std::filesystem::create_symlink(followed, config);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"pipe", usual},
+        {"device", usual},
+        {"folder", usual},
+        {"broken link", usual},
+        {"link to a file", home + "/.local/share/cake-shop\n" + home + "/Photos/Cake Shop"},
+    };
+    for (const auto& [kind, folders] : cases) {
+        std::filesystem::remove_all(home);
+        make(kind);
+        std::atomic<bool> answered = false;
+        std::thread writer([&, isPipe = std::string_view(kind) == "pipe"] {
+            while (isPipe && !answered) {
+                const int pipe = open(config.c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe < 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    continue;
+                }
+                const std::string_view elsewhere = "XDG_PICTURES_DIR=\"/the/pipe/was/read\"\n";
+                EXPECT_GT(write(pipe, elsewhere.data(), elsewhere.size()), 0);
+                close(pipe);
+                return;
+            }
+        });
+        EXPECT_EQ(probes.call<std::string>("userFolders", TextMap{{"HOME", home}}, home), folders) << kind;
+        answered = true;
+        writer.join();
     }
 }
 

@@ -39,7 +39,11 @@ std::string fromJavaString(JNIEnv* env, jstring text) {
     const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
     const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
     if (clearJavaException(env, "fromJavaString")) return "";
+    return fromJavaBytes(env, bytes);
+}
 
+std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes) {
+    if (!bytes) return "";
     const jsize length = env->GetArrayLength(bytes);
     std::string result(length, '\0');
     env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(result.data()));

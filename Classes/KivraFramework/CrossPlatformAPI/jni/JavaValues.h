@@ -16,6 +16,7 @@ jobject toJavaHashMap(JNIEnv* env, const TextMap& map);
 
 // Empty for null.
 std::string fromJavaString(JNIEnv* env, jstring text);
+std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes);
 
 // Frees every local reference made during its life. The game thread never returns to Java, so nothing else would.
 class LocalFrame {
