@@ -5,6 +5,7 @@
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Support/Locales.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -126,22 +127,6 @@ TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly)
     }
 }
 
-// A folder whose name is text in UTF-8, and one whose name is text only in Latin-1.
-const std::string kAccented = "G\xc3\xa2teau shop";
-const std::string kLatin1 = "G\xe2teau";
-
-// The locales that the system has here: C.UTF-8, and en_US.ISO-8859-1 made for the test. fr_FR.UTF-8 is not one of
-// them, as on a machine that was never given it. Empty if a locale cannot be made.
-std::string makeLocales(const TempFolder& folder) {
-    const std::string locales = folder / "locales";
-    std::filesystem::create_directories(locales);
-    std::error_code none;
-    std::filesystem::create_directory_symlink("/usr/lib/locale/C.utf8", locales + "/C.utf8", none);
-    const Finished made = runProgram({"localedef", "-i", "en_US", "-f", "ISO-8859-1", locales + "/en_US.ISO-8859-1"},
-                                     {.joinErrors = true});
-    return made.status == 0 && !none && std::filesystem::exists(locales + "/C.utf8/LC_CTYPE") ? locales : "";
-}
-
 // The launcher as the build would have made it in that folder.
 std::string launcherIn(const std::string& root) {
     std::filesystem::create_directories(root + "/bin");
@@ -158,7 +143,7 @@ std::string launcherIn(const std::string& root) {
 
 TEST_F(Launcher, StartsAndFindsTheSavedGameUnderEveryLocaleWhateverTheLettersInThePaths) {
     const std::string locales = makeLocales(folder);
-    if (locales.empty()) GTEST_SKIP() << "localedef cannot make en_US.ISO-8859-1 here: the locales package is missing";
+    if (locales.empty()) GTEST_SKIP() << kNoLocales;
     const std::string plain = LAUNCHER, accented = launcherIn(folder / kAccented);
     const struct {
         const char* locale;
@@ -166,16 +151,27 @@ TEST_F(Launcher, StartsAndFindsTheSavedGameUnderEveryLocaleWhateverTheLettersInT
         std::string home;
         // Whether the home's name can be used: what Java reads as a replacement character cannot.
         bool usable;
+        // The option given; without one the game follows the locale, which is Chinese here.
+        bool chosen = true;
     } cases[] = {
-        {"en_US.ISO-8859-1", plain, kAccented, true},  {"en_US.ISO-8859-1", accented, "home", true},
-        {"en_US.ISO-8859-1", accented, kLatin1, true}, {"fr_FR.UTF-8", accented, kAccented, true},
-        {"C.UTF-8", accented, kAccented, true},        {"C.UTF-8", plain, kLatin1, false},
+        // The home was read as Latin-1, and a new game begun in a folder of another name.
+        {"en_US.ISO-8859-1", plain, kAccented, true},
+        // The library was given another name for its assets, and found no texts.
+        {"en_US.ISO-8859-1", accented, "home", true},
+        {"en_US.ISO-8859-1", accented, kLatin1, true},
+        // Java was left with ASCII alone, and found no class.
+        {"fr_FR.UTF-8", accented, kAccented, true},
+        {"zh_CN.UTF-8", accented, kAccented, true, false},
+        {"C.UTF-8", accented, kAccented, true},
+        // A home that is not text in the character set is refused, not read as another folder.
+        {"C.UTF-8", plain, kLatin1, false},
         {"fr_FR.UTF-8", plain, kLatin1, false},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& c = cases[row];
-        const std::string trace = std::string(c.locale) + (c.launcher == plain ? "" : ", the game in " + kAccented) +
-                                  ", home " + testing::PrintToString(c.home);
+        const std::string trace = std::string(c.locale) +
+                                  (c.launcher == plain ? "" : std::string(", the game in ") + kAccented) + ", home " +
+                                  testing::PrintToString(c.home);
         SCOPED_TRACE(trace);
         const std::string place = folder / std::to_string(row), home = place + "/" + c.home;
         std::filesystem::create_directories(home);
@@ -188,7 +184,9 @@ TEST_F(Launcher, StartsAndFindsTheSavedGameUnderEveryLocaleWhateverTheLettersInT
                                             {"XDG_DATA_HOME", std::nullopt},
                                             {"XDG_CONFIG_HOME", std::nullopt}});
         setup.patience = kLongestStart;
-        Program game({c.launcher, "--size", "480x320", "--language", "zh"}, setup);
+        std::vector<std::string> command = {c.launcher, "--size", "480x320"};
+        if (c.chosen) command.insert(command.end(), {"--language", "zh"});
+        Program game(command, setup);
         if (!c.usable) {
             EXPECT_EQ(game.wait(), 2) << game.output();
             EXPECT_THAT(game.output(),

@@ -17,6 +17,8 @@
 #include "Engine/render/Image.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Host/Hosted.h"
+#include "Tests/Support/Locales.h"
+#include "Tests/Support/Program.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -222,6 +224,33 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
         AllOf(HasSubstr("share folder of your Cake Shop pictures:\n"), EndsWith(".png"), Not(HasSubstr("/")));
     EXPECT_THAT(dialogs(), ElementsAre(told, told));
     EXPECT_EQ(reports, std::string(50, 'x'));
+}
+
+// Also run under other locales, by the test after it.
+TEST_F(Services, APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersInItsPath) {
+    const std::string folder = data / kAccented;
+    JavaHost accented(folder, PROBES_JAR);
+    BVSocialNetwork::getInstance()->shareWithImage(picture);
+    accented.settle();
+    EXPECT_THAT(accented.takeDialogs(), ElementsAre(HasSubstr("share folder of your Cake Shop pictures:\n")));
+    const std::string shared = Settings::getInstance()->getString(KEY_SHARE_PATH);
+    EXPECT_THAT(shared, testing::StartsWith(folder + "/Pictures/share/"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
+}
+
+TEST(ServicesUnderALocale, APictureIsSavedAndSharedWhereTheHostNamesIt) {
+    const TempFolder folder;
+    const std::string locales = makeLocales(folder);
+    if (locales.empty()) GTEST_SKIP() << kNoLocales;
+    for (const char* locale : {"en_US.ISO-8859-1", "C.UTF-8"}) {
+        const Finished run = runProgram(
+            {"/proc/self/exe",
+             "--gtest_filter=Services.APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersInItsPath"},
+            {.environment =
+                 {{"LANG", locale}, {"LOCPATH", locales}, {"LC_ALL", std::nullopt}, {"LC_CTYPE", std::nullopt}},
+             .joinErrors = true});
+        EXPECT_EQ(run.status, 0) << locale << "\n" << run.output;
+    }
 }
 
 TEST_F(Services, WithNoStorageNothingIsSavedSharedOrMadeAtTheRoot) {

@@ -61,9 +61,8 @@ JavaHost::JavaHost(const std::string& dataFolder, const std::string& extraJar) :
     const jclass type = env->FindClass(kScriptClass);
     require(!clearJavaException(env, kScriptClass), "its classes are not built");
 
-    const jmethodID constructor = env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V");
-    const jobject object =
-        env->NewObject(type, constructor, toJavaString(env, ASSET_DIR), toJavaString(env, dataFolder));
+    const jmethodID constructor = env->GetMethodID(type, "<init>", "([B[B)V");
+    const jobject object = env->NewObject(type, constructor, toJavaBytes(env, ASSET_DIR), toJavaBytes(env, dataFolder));
     require(!clearJavaException(env, kScriptClass), "cannot start its services");
     require(script->bind(env, object, {.methods = kScriptMethods}), "its script class lacks a method");
 }

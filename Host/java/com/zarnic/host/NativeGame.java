@@ -12,8 +12,13 @@ public final class NativeGame {
 
     // The bytes that name the file, as Java's own file calls give them to the system, so that the library opens the
     // same file whatever the locale's character set: a text crosses to it as UTF-8, which a path need not be.
-    static byte[] bytesOf(File path) {
+    public static byte[] bytesOf(File path) {
         return path.getPath().getBytes(FILE_NAMES);
+    }
+
+    // The file that the library names by these bytes.
+    public static File fileOf(byte[] path) {
+        return new File(new String(path, FILE_NAMES));
     }
 
     public static void load() {
