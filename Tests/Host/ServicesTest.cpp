@@ -242,7 +242,7 @@ TEST(ServicesUnderALocale, APictureIsSavedAndSharedWhereTheHostNamesIt) {
     const TempFolder folder;
     const std::string locales = makeLocales(folder);
     if (locales.empty()) GTEST_SKIP() << kNoLocales;
-    for (const char* locale : {"en_US.ISO-8859-1", "C.UTF-8"}) {
+    for (const char* locale : {"en_US.ISO-8859-1", "C.UTF-8", "fr_FR.UTF-8", "C"}) {
         const Finished run = runProgram(
             {"/proc/self/exe",
              "--gtest_filter=Services.APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersInItsPath"},
