@@ -48,7 +48,8 @@ int shellStatus(int status) { return WIFSIGNALED(status) ? kSignalled + WTERMSIG
 
 }  // namespace
 
-Program::Program(std::vector<std::string> command, Setup setup) : deadline(Clock::now() + setup.patience) {
+Program::Program(std::vector<std::string> command, Setup setup)
+    : deadline(Clock::now() + setup.patience), patience(setup.patience) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0) std::abort();
     if (pipe2(out, O_CLOEXEC) != 0) std::abort();
@@ -173,7 +174,7 @@ int Program::wait() {
     pid_t reaped = waitpid(pid, &result, WNOHANG);
     for (; reaped == 0 && Clock::now() < deadline; reaped = waitpid(pid, &result, WNOHANG)) usleep(kPollMicroseconds);
     if (reaped == 0) {
-        outlasted = true;
+        written += "\n[killed, as it still ran after " + std::to_string(patience.count()) + " s]\n";
         ::kill(pid, SIGKILL);
         waitpid(pid, &result, 0);
     }

@@ -35,8 +35,6 @@ public:
 
     // False if it has closed its input.
     bool write(std::string_view text);
-    // Lets it see the end of its input.
-    void closeInput();
 
     // Its next line, without the line break; none if it ends or outlasts its patience first.
     std::optional<std::string> readLine();
@@ -47,11 +45,11 @@ public:
 
     void signal(int number) const;
     // Reads the rest of its output, and gives its status as a shell would: its exit code, or 128 and the signal that
-    // ended it. One that outlasts its patience is killed.
+    // ended it. One that outlasts its patience is killed, and its output says so.
     int wait();
-    bool timedOut() const { return outlasted; }
 
 private:
+    void closeInput();
     // Reads what comes by then. False once the output has ended or the time has passed.
     bool readUntil(std::chrono::steady_clock::time_point until);
 
@@ -62,8 +60,8 @@ private:
     std::string written;
     std::size_t lineStart = 0;
     std::optional<int> status;
+    std::chrono::seconds patience;
     bool ended = false;
-    bool outlasted = false;
 };
 
 // Runs it to its end with that input, and gives its status and output.
