@@ -23,15 +23,16 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) {
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env, jclass, jstring assetFolder,
-                                                                     jstring dataFolder, jint width, jint height,
+// The paths come as the bytes that name them, which need not be text.
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env, jclass, jbyteArray assetFolder,
+                                                                     jbyteArray dataFolder, jint width, jint height,
                                                                      jboolean fullscreen, jstring language) {
     return Application::configure({.width = width,
                                    .height = height,
                                    .fullscreen = fullscreen != JNI_FALSE,
                                    .language = fromJavaString(env, language),
-                                   .dataDir = fromJavaString(env, dataFolder),
-                                   .assetDir = fromJavaString(env, assetFolder),
+                                   .dataDir = fromJavaBytes(env, dataFolder),
+                                   .assetDir = fromJavaBytes(env, assetFolder),
                                    .title = "Cake Shop",
                                    .icon = "content/public/icon.png"});
 }

@@ -125,6 +125,8 @@ std::string Application::getCurrentLanguageCode() {
         if (!value || !*value) continue;
         const std::string locale = value;
         const std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+        // The C locale names no language, and the host may choose it only for its character set.
+        if (code == "C" || code == "POSIX") continue;
         return code.size() == 2 ? code : "en";
     }
     return "en";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
@@ -83,15 +84,19 @@ struct Dialogs : testing::Test {
     // By window, then by dialog.
     std::map<std::string, std::map<std::string, Dialog>> layOut(const std::string& language,
                                                                 const std::vector<Window>& windows) {
-        std::string command = "unset DISPLAY; " JAVA_COMMAND
-                              " -Djava.awt.headless=true -Djava.library.path=" GAME_LIBRARY_DIR " -cp " PROBES_JAR
-                              ":" GAME_LIBRARY_DIR "/host.jar com.zarnic.host.swing.DialogSizes " ASSET_DIR " " +
-                              data.path() + " " + language + " '" + kGameNotice.at(language) + "'";
-        for (const Window& window : windows) command += " " + window.name();
-        std::string output;
-        FILE* java = popen(command.c_str(), "r");
-        for (char buffer[4096]; std::fgets(buffer, sizeof buffer, java);) output += buffer;
-        EXPECT_EQ(pclose(java), 0) << output;
+        std::vector<std::string> command = {JAVA_COMMAND,
+                                            "-Djava.awt.headless=true",
+                                            "-Djava.library.path=" GAME_LIBRARY_DIR,
+                                            "-cp",
+                                            PROBES_JAR ":" GAME_LIBRARY_DIR "/host.jar",
+                                            "com.zarnic.host.swing.DialogSizes",
+                                            ASSET_DIR,
+                                            data.path(),
+                                            language,
+                                            kGameNotice.at(language)};
+        for (const Window& window : windows) command.push_back(window.name());
+        const auto [status, output] = runProgram(command, {.environment = {{"DISPLAY", std::nullopt}}});
+        EXPECT_EQ(status, 0) << output;
 
         std::map<std::string, std::map<std::string, Dialog>> dialogs;
         std::istringstream lines(output);

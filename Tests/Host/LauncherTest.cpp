@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Support/Locales.h"
+#include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -10,17 +14,36 @@ using testing::HasSubstr;
 
 namespace {
 
+// Starting the whole game may take this long on a busy machine.
+constexpr std::chrono::seconds kLongestStart{120};
+constexpr std::chrono::milliseconds kPollTime{100};
+
+// The game writes in the folder while it is read, so a file may come or go.
+bool anyFileHolds(const std::string& folder, const std::string& text) {
+    std::error_code changed;
+    for (std::filesystem::recursive_directory_iterator entry(folder, changed), end; !changed && entry != end;
+         entry.increment(changed)) {
+        if (FileUtils::getInstance()->readFile(entry->path()).value_or("").find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Runs the real command, in a folder of its own and with no display.
 struct Launcher : testing::Test {
 #ifdef __SANITIZE_ADDRESS__
     void SetUp() override { GTEST_SKIP() << "the java command cannot load a sanitized library"; }
 #endif
 
-    int run(const std::string& command) {
-        const int status =
-            std::system(("cd " + folder.path() + "; unset DISPLAY; exec >output 2>&1; " + command).c_str());
-        output = FileUtils::getInstance()->readFile(folder / "output").value_or("");
-        return WEXITSTATUS(status);
+    Program::Setup setup(std::vector<std::pair<std::string, std::optional<std::string>>> environment = {}) const {
+        environment.emplace_back("DISPLAY", std::nullopt);
+        return {.folder = folder.path(), .environment = std::move(environment), .joinErrors = true};
+    }
+
+    int run(std::vector<std::string> options) {
+        options.insert(options.begin(), LAUNCHER);
+        Finished finished = runProgram(std::move(options), setup());
+        output = std::move(finished.output);
+        return finished.status;
     }
 
     const TempFolder folder;
@@ -28,18 +51,18 @@ struct Launcher : testing::Test {
 };
 
 TEST_F(Launcher, BadOptionsGetTheUsageText) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"--frosting", "unknown option --frosting"},
-        {"--size", "--size needs a value"},
-        {"--size 0x0", "each side must be"},
-        {"--size big", "not a size: big"},
-        {"--language fr", "unknown language fr"},
-        {"--data-dir ''", "--data-dir needs a value"},
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--frosting"}, "unknown option --frosting"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "0x0"}, "each side must be"},
+        {{"--size", "big"}, "not a size: big"},
+        {{"--language", "fr"}, "unknown language fr"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
         // Not text in UTF-8, which the launcher chooses where the locale has no character set.
-        {"--data-dir \"$(printf 'caf\\351')\"", "not text in this system's character set"},
+        {{"--data-dir", "caf\351"}, "not text in this system's character set"},
     };
     for (const auto& [options, says] : cases) {
-        EXPECT_EQ(run(std::string("timeout 60 " LAUNCHER " ") + options), 2) << options;
+        EXPECT_EQ(run(options), 2) << options.front();
         EXPECT_THAT(output, HasSubstr("Usage: cake-shop"));
         EXPECT_THAT(output, HasSubstr(says));
     }
@@ -51,8 +74,7 @@ TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
     // Without a display the host's dialog goes to the log.
     for (const auto& [language, notice] :
          {std::pair{"en", "dialog: Cake Shop is already open"}, {"zh", "dialog: 蛋糕店已经"}}) {
-        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(language) + " --data-dir " + folder.path()),
-                  1);
+        EXPECT_EQ(run({"--language", language, "--data-dir", folder.path()}), 1);
         EXPECT_THAT(output, HasSubstr(folder.path()));
         EXPECT_THAT(output, HasSubstr(notice));
     }
@@ -72,7 +94,7 @@ TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
         {folder.deepFolder(4000), "zh", "dddd\n这个文件夹的路径太长了"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(run("timeout 60 " LAUNCHER " --language " + std::string(c.language) + " --data-dir " + c.folder), 1);
+        EXPECT_EQ(run({"--language", c.language, "--data-dir", c.folder}), 1);
         EXPECT_THAT(output, HasSubstr(c.notice));
         EXPECT_THAT(output, testing::Not(HasSubstr("already open")));
     }
@@ -80,21 +102,108 @@ TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
 
 TEST_F(Launcher, PlaysFromTheUsersDataFolderTellsOfADamagedSaveAndClosesCleanly) {
     // Closing the terminal that runs the game ends it as cleanly as being told to end.
-    for (const std::string signal : {"TERM", "HUP"}) {
-        const std::string home = folder / signal;
-        folder.write(signal + "/cake-shop/settings.db", std::string(5000, 'x'));
-        const std::string start = "XDG_DATA_HOME=" + home + " timeout 120 " LAUNCHER " --size 480x320 --language zh & ";
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
+        const std::string home = folder / name;
+        folder.write(std::string(name) + "/cake-shop/settings.db", std::string(5000, 'x'));
+        Program::Setup playing = setup({{"XDG_DATA_HOME", home}});
+        playing.patience = kLongestStart;
+        Program game({LAUNCHER, "--size", "480x320", "--language", "zh"}, playing);
         // The game has launched once its first frame has saved the language. The welcome may be told of before the
         // damaged save, so the wait is for the notice of the damage itself.
-        const std::string waitForLaunch = "while kill -0 $! && ! (grep -rqs languageCode " + home +
-                                          "/cake-shop && grep -q 存档损坏 output); do sleep 0.1; done; ";
-        EXPECT_EQ(run(start + waitForLaunch + "kill -" + signal + " $!; wait $!"), 0) << signal << output;
+        const auto launched = [&] {
+            return game.output().find("存档损坏") != std::string::npos && anyFileHolds(home, "languageCode");
+        };
+        while (!launched() && game.readFor(kPollTime)) {
+        }
+        game.signal(signal);
+        EXPECT_EQ(game.wait(), 0) << name << game.output();
+        output = game.output();
         EXPECT_THAT(output, HasSubstr("存档损坏"));
-        EXPECT_FALSE(std::filesystem::exists(home + "/cake-shop/settings.db-wal")) << signal;
+        EXPECT_FALSE(std::filesystem::exists(home + "/cake-shop/settings.db-wal")) << name;
 
         Settings saved;
         ASSERT_TRUE(saved.open(home + "/cake-shop"));
         EXPECT_EQ(saved.getString("languageCode"), "zh");
+    }
+}
+
+// The launcher as the build would have made it in that folder.
+std::string launcherIn(const std::string& root) {
+    std::filesystem::create_directories(root + "/bin");
+    for (const char* part : {"lib", "assets"})
+        std::filesystem::create_directory_symlink(BUILD_DIR "/" + std::string(part), root + "/" + part);
+    std::string script = FileUtils::getInstance()->readFile(LAUNCHER).value_or("");
+    for (std::size_t at = 0; (at = script.find(BUILD_DIR, at)) != std::string::npos; at += root.size())
+        script.replace(at, std::string_view(BUILD_DIR).size(), root);
+    const std::string launcher = root + "/bin/cake-shop";
+    std::ofstream(launcher) << script;
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    return launcher;
+}
+
+TEST_F(Launcher, StartsAndFindsTheSavedGameUnderEveryLocaleWhateverTheLettersInThePaths) {
+    const std::string locales = makeLocales(folder);
+    if (locales.empty()) GTEST_SKIP() << kNoLocales;
+    const std::string plain = LAUNCHER, accented = launcherIn(folder / kAccented);
+    const struct {
+        const char* locale;
+        const std::string& launcher;
+        std::string home;
+        // Whether the home's name can be used: what Java reads as a replacement character cannot.
+        bool usable;
+        // The option given; without one the game follows the locale, which is Chinese here.
+        bool chosen = true;
+    } cases[] = {
+        // The home was read as Latin-1, and a new game begun in a folder of another name.
+        {"en_US.ISO-8859-1", plain, kAccented, true},
+        // The library was given another name for its assets, and found no texts.
+        {"en_US.ISO-8859-1", accented, "home", true},
+        {"en_US.ISO-8859-1", accented, kLatin1, true},
+        // Java was left with ASCII alone, and found no class.
+        {"fr_FR.UTF-8", accented, kAccented, true},
+        {"zh_CN.UTF-8", accented, kAccented, true, false},
+        {"C.UTF-8", accented, kAccented, true},
+        // A home that is not text in the character set is refused, not read as another folder.
+        {"C.UTF-8", plain, kLatin1, false},
+        {"fr_FR.UTF-8", plain, kLatin1, false},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& c = cases[row];
+        const std::string trace = std::string(c.locale) +
+                                  (c.launcher == plain ? "" : std::string(", the game in ") + kAccented) + ", home " +
+                                  testing::PrintToString(c.home);
+        SCOPED_TRACE(trace);
+        const std::string place = folder / std::to_string(row), home = place + "/" + c.home;
+        std::filesystem::create_directories(home);
+        Program::Setup setup = this->setup({{"HOME", home},
+                                            {"LANG", c.locale},
+                                            {"LOCPATH", locales},
+                                            {"LC_ALL", std::nullopt},
+                                            {"LC_CTYPE", std::nullopt},
+                                            {"LC_MESSAGES", std::nullopt},
+                                            {"XDG_DATA_HOME", std::nullopt},
+                                            {"XDG_CONFIG_HOME", std::nullopt}});
+        setup.patience = kLongestStart;
+        std::vector<std::string> command = {c.launcher, "--size", "480x320"};
+        if (c.chosen) command.insert(command.end(), {"--language", "zh"});
+        Program game(command, setup);
+        if (!c.usable) {
+            EXPECT_EQ(game.wait(), 2) << game.output();
+            EXPECT_THAT(game.output(),
+                        HasSubstr("the name of the data folder is not text in this system's character set"));
+            EXPECT_FALSE(std::filesystem::exists(home + "/.local"));
+            continue;
+        }
+        while (!anyFileHolds(place, "languageCode") && game.readFor(kPollTime)) {
+        }
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.output();
+        EXPECT_THAT(game.output(), testing::Not(HasSubstr("cannot read")));
+        const std::string data = home + "/.local/share/cake-shop";
+        Settings saved;
+        EXPECT_TRUE(std::filesystem::exists(data + "/settings.db") && saved.open(data) &&
+                    saved.getString("languageCode") == "zh")
+            << "no game was saved in " << data;
     }
 }
 

@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "Classes/KivraFramework/CrossPlatformAPI/privacy/ZRPrivacyManager.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/social/BVSocialNetwork.h"
 #include "Classes/KivraFramework/CrossPlatformAPI/systemfunction/BVSystemFunction.h"
@@ -9,6 +17,8 @@
 #include "Engine/render/Image.h"
 #include "Engine/storage/Settings.h"
 #include "Tests/Host/Hosted.h"
+#include "Tests/Support/Locales.h"
+#include "Tests/Support/Program.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -124,6 +134,53 @@ TEST_F(Services, TheUsersFoldersFollowTheDesktopButNoRelativePath) {
     }
 }
 
+TEST_F(Services, OnlyARegularFileIsReadForTheDesktopsFolders) {
+    // Opening a pipe would wait for a writer for ever, and a device may never end. Should the host open the pipe, a
+    // writer is there to tell it of another folder, so that the fault shows as a wrong answer and not as a hang.
+    const std::string home = data / "home", config = home + "/.config/user-dirs.dirs";
+    const std::string usual = home + "/.local/share/cake-shop\n" + home + "/Pictures/Cake Shop";
+    const std::string followed = data.write("dirs", "XDG_PICTURES_DIR=\"$HOME/Photos\"\n");
+    const auto make = [&](const char* kind) {
+        std::filesystem::create_directories(home + "/.config");
+        const std::string_view is = kind;
+        if (is == "pipe") {
+            EXPECT_EQ(mkfifo(config.c_str(), 0600), 0);
+        }
+        if (is == "folder") std::filesystem::create_directory(config);
+        if (is == "device") std::filesystem::create_symlink("/dev/zero", config);
+        if (is == "broken link") std::filesystem::create_symlink(data / "none", config);
+        if (is == "link to a file") std::filesystem::create_symlink(followed, config);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"pipe", usual},
+        {"device", usual},
+        {"folder", usual},
+        {"broken link", usual},
+        {"link to a file", home + "/.local/share/cake-shop\n" + home + "/Photos/Cake Shop"},
+    };
+    for (const auto& [kind, folders] : cases) {
+        std::filesystem::remove_all(home);
+        make(kind);
+        std::atomic<bool> answered = false;
+        std::thread writer([&, isPipe = std::string_view(kind) == "pipe"] {
+            while (isPipe && !answered) {
+                const int pipe = open(config.c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe < 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    continue;
+                }
+                const std::string_view elsewhere = "XDG_PICTURES_DIR=\"/the/pipe/was/read\"\n";
+                EXPECT_GT(write(pipe, elsewhere.data(), elsewhere.size()), 0);
+                close(pipe);
+                return;
+            }
+        });
+        EXPECT_EQ(probes.call<std::string>("userFolders", TextMap{{"HOME", home}}, home), folders) << kind;
+        answered = true;
+        writer.join();
+    }
+}
+
 TEST_F(Services, ASecondFingerCountsOnlyOnceTheGameAsksForIt) {
     int landings = 0;
     auto* listener = TouchListener::create();
@@ -167,6 +224,33 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
         AllOf(HasSubstr("share folder of your Cake Shop pictures:\n"), EndsWith(".png"), Not(HasSubstr("/")));
     EXPECT_THAT(dialogs(), ElementsAre(told, told));
     EXPECT_EQ(reports, std::string(50, 'x'));
+}
+
+// Also run under other locales, by the test after it.
+TEST_F(Services, APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersInItsPath) {
+    const std::string folder = data / kAccented;
+    JavaHost accented(folder, PROBES_JAR);
+    BVSocialNetwork::getInstance()->shareWithImage(picture);
+    accented.settle();
+    EXPECT_THAT(accented.takeDialogs(), ElementsAre(HasSubstr("share folder of your Cake Shop pictures:\n")));
+    const std::string shared = Settings::getInstance()->getString(KEY_SHARE_PATH);
+    EXPECT_THAT(shared, testing::StartsWith(folder + "/Pictures/share/"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;
+}
+
+TEST(ServicesUnderALocale, APictureIsSavedAndSharedWhereTheHostNamesIt) {
+    const TempFolder folder;
+    const std::string locales = makeLocales(folder);
+    if (locales.empty()) GTEST_SKIP() << kNoLocales;
+    for (const char* locale : {"en_US.ISO-8859-1", "C.UTF-8", "fr_FR.UTF-8", "C"}) {
+        const Finished run = runProgram(
+            {"/proc/self/exe",
+             "--gtest_filter=Services.APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersInItsPath"},
+            {.environment =
+                 {{"LANG", locale}, {"LOCPATH", locales}, {"LC_ALL", std::nullopt}, {"LC_CTYPE", std::nullopt}},
+             .joinErrors = true});
+        EXPECT_EQ(run.status, 0) << locale << "\n" << run.output;
+    }
 }
 
 TEST_F(Services, WithNoStorageNothingIsSavedSharedOrMadeAtTheRoot) {

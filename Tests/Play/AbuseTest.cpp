@@ -19,6 +19,7 @@
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -228,14 +229,11 @@ TEST(Abuse, ClosingItsTerminalEndsTheGameAsCleanlyAsTheOtherSignalsToEnd) {
 
     // drive, waiting for its next command, saves what the last one changed before it ends.
     const TempFolder data;
-    const std::string script =
-        "cd " + data.path() +
-        " && mkfifo commands && : >answers || exit 9; " DRIVE
-        " --data-dir saves >answers 2>log <commands & exec 3>commands; "
-        "printf 'frames 1\\nset key_gold_number 4321\\n' >&3; "
-        "while kill -0 $! && [ \"$(wc -l <answers)\" -lt 2 ]; do sleep 0.1; done; kill -HUP $!; wait $!";
-    const int status = std::system(script.c_str());
-    EXPECT_EQ(status, 0);
+    Program drive({DRIVE, "--data-dir", data / "saves"});
+    drive.write("frames 1\nset key_gold_number 4321\n");
+    for (int answer = 0; answer < 2; ++answer) ASSERT_TRUE(drive.readLine()) << "it did not answer";
+    drive.signal(SIGHUP);
+    EXPECT_EQ(drive.wait(), 0);
     Settings saved;
     ASSERT_TRUE(saved.open(data / "saves"));
     EXPECT_EQ(saved.getInt("key_gold_number"), 4321);

@@ -15,6 +15,7 @@
 #include "Engine/storage/Settings.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/HeldBytes.h"
+#include "Tests/Support/Program.h"
 #include "Tools/drive/Commands.h"
 #include "Tools/drive/bot/Player.h"
 
@@ -173,15 +174,11 @@ TEST(Days, AWeekOfBakingInChineseEarnsTheSecondStarAndFurnishingsOnMostDays) {
 
 TEST(Days, TheSameSeedAndScriptGiveTheSameGame) {
     const auto play = [](int seed) {
-        const std::string command =
-            "printf 'days 1 buy\\nmonkey 5000\\ndays 1 buy\\nframes 600\\ntree\\n"
-            "get key_gold_number\\n' | " DRIVE " --seed " +
-            std::to_string(seed);
-        FILE* answers = popen(command.c_str(), "r");
-        std::string text;
-        for (int c; (c = std::fgetc(answers)) != EOF;) text += c;
-        EXPECT_EQ(pclose(answers), 0) << text;
-        return text;
+        const auto [status, answers] = runProgram({DRIVE, "--seed", std::to_string(seed)}, {},
+                                                  "days 1 buy\nmonkey 5000\ndays 1 buy\nframes 600\ntree\n"
+                                                  "get key_gold_number\n");
+        EXPECT_EQ(status, 0) << answers;
+        return answers;
     };
     const std::string first = play(5);
     EXPECT_THAT(first, testing::StartsWith(R"({"ok":true,"orders":2,"met":2})"));

@@ -1,20 +1,16 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "Engine/core/Clock.h"
 #include "Engine/platform/Application.h"
-#include "Engine/storage/FileUtils.h"
 #include "Tests/Support/Game.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/Program.h"
 #include "Tools/drive/Commands.h"
 
 using engine::Application;
-using engine::FileUtils;
 using testing::HasSubstr;
 
 TEST(Drive, AnswersEveryLineWithJson) {
@@ -48,8 +44,6 @@ TEST(Drive, AnswersEveryLineWithJson) {
 
 TEST(Drive, RefusesATimeThatTheClockCannotHold) {
     const std::string limit = std::to_string(engine::Clock::kLimitSeconds);
-    const TempFolder folder;
-    const std::string errors = folder / "errors";
     // The most negative number has no absolute value, and the ends of 64 bits no count of microseconds.
     const struct {
         std::string time;
@@ -62,10 +56,9 @@ TEST(Drive, RefusesATimeThatTheClockCannotHold) {
                  {"-9223372036854775808", true},
                  {"-9223372036854775809", true}};
     for (const auto& c : cases) {
-        const int status = std::system((DRIVE " --time " + c.time + " </dev/null 2>" + errors).c_str());
-        EXPECT_EQ(WEXITSTATUS(status), c.refused ? 2 : 0) << c.time;
-        EXPECT_EQ(FileUtils::getInstance()->readFile(errors).value_or("").starts_with("usage: drive"), c.refused)
-            << c.time;
+        const Finished drive = runProgram({DRIVE, "--time", c.time}, {.joinErrors = true});
+        EXPECT_EQ(drive.status, c.refused ? 2 : 0) << c.time;
+        EXPECT_EQ(drive.output.starts_with("usage: drive"), c.refused) << c.time;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "Tools/drive/JavaHost.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +37,22 @@ jint printFromJvm(FILE*, const char* format, va_list arguments) {
     return length;
 }
 
+// Java can name only the files whose names are text in its locale's character set, and the C locale, which the system
+// also falls back to for a locale that is not installed, has ASCII alone. Java would then find no class in a folder
+// whose name is not ASCII, so it gets C.UTF-8, which holds every name, as the launcher does. The game's language still
+// follows the locale that was asked for.
+void letJavaNameEveryFile() {
+    const locale_t asked = newlocale(LC_ALL_MASK, "", nullptr);
+    const bool asciiAlone = !asked || std::string_view(nl_langinfo_l(CODESET, asked)) == "ANSI_X3.4-1968";
+    if (asked) freelocale(asked);
+    if (!asciiAlone) return;
+    if (const char* all = std::getenv("LC_ALL"); all && *all) setenv("LC_MESSAGES", all, true);
+    setenv("LC_ALL", "C.UTF-8", true);
+}
+
 JNIEnv* javaEnvironment(const std::string& extraJar) {
     if (JNIEnv* const env = JavaEnvHelper::getInstance()->getJNIEnv()) return env;
+    letJavaNameEveryFile();
 
     // -Xcheck:jni also starts a thread that watches the signal handlers, and that reads freed memory as we exit.
     constexpr const char* kNoSignalWatch = "-XX:+AllowUserSignalHandlers";
@@ -61,9 +78,8 @@ JavaHost::JavaHost(const std::string& dataFolder, const std::string& extraJar) :
     const jclass type = env->FindClass(kScriptClass);
     require(!clearJavaException(env, kScriptClass), "its classes are not built");
 
-    const jmethodID constructor = env->GetMethodID(type, "<init>", "(Ljava/lang/String;Ljava/lang/String;)V");
-    const jobject object =
-        env->NewObject(type, constructor, toJavaString(env, ASSET_DIR), toJavaString(env, dataFolder));
+    const jmethodID constructor = env->GetMethodID(type, "<init>", "([B[B)V");
+    const jobject object = env->NewObject(type, constructor, toJavaBytes(env, ASSET_DIR), toJavaBytes(env, dataFolder));
     require(!clearJavaException(env, kScriptClass), "cannot start its services");
     require(script->bind(env, object, {.methods = kScriptMethods}), "its script class lacks a method");
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Tests/Support/HttpServer.h"
+#include "Tests/Support/Program.h"
 #include "Tests/Support/Stage.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -63,14 +64,17 @@ TEST(HttpClient, RefusesACertificateThatNobodyVouchesFor) {
     const TempFolder folder;
     setenv("no_proxy", "127.0.0.1", true);
     // The certificate is for the right address, and the server would answer. It ends after one connection.
-    const std::string command = "cd " + folder.path() +
-                                " && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out cert"
-                                " 2>log && timeout 30 openssl s_server -key key -cert cert -www -naccept 1"
-                                " -accept 127.0.0.1:0 2>log";
-    const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(command.c_str(), "r"), pclose);
-    char line[200];
+    const Program::Setup inFolder{.folder = folder.path(), .patience = std::chrono::seconds(30)};
+    const auto [made, said] = runProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                          "/CN=127.0.0.1", "-keyout", "key", "-out", "cert"},
+                                         {.folder = folder.path(), .joinErrors = true});
+    ASSERT_EQ(made, 0) << said;
+    Program server(
+        {"openssl", "s_server", "-key", "key", "-cert", "cert", "-www", "-naccept", "1", "-accept", "127.0.0.1:0"},
+        inFolder);
     int port = 0;
-    while (port == 0 && std::fgets(line, sizeof line, server.get())) std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    for (std::optional<std::string> line; port == 0 && (line = server.readLine());)
+        std::sscanf(line->c_str(), "ACCEPT 127.0.0.1:%d", &port);
     ASSERT_NE(port, 0);
 
     const HttpResponse response = get(stage, {.url = "https://127.0.0.1:" + std::to_string(port) + "/"});

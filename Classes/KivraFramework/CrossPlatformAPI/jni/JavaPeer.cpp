@@ -21,7 +21,7 @@ namespace {
 using Value = JavaPeer::Value;
 
 const char* signatureOf(const Value& value) {
-    constexpr const char* kSignatures[] = {"V", "Z", "I", "F", "Ljava/lang/String;", "Ljava/util/HashMap;"};
+    constexpr const char* kSignatures[] = {"V", "Z", "I", "F", "Ljava/lang/String;", "Ljava/util/HashMap;", "[B"};
     static_assert(std::size(kSignatures) == std::variant_size_v<Value>);
     return kSignatures[value.index()];
 }
@@ -33,6 +33,7 @@ jvalue toJava(JNIEnv* env, const Value& value) {
     if (const auto* number = std::get_if<float>(&value)) converted.f = *number;
     if (const auto* text = std::get_if<std::string>(&value)) converted.l = toJavaString(env, *text);
     if (const auto* map = std::get_if<TextMap>(&value)) converted.l = toJavaHashMap(env, *map);
+    if (const auto* path = std::get_if<FilePath>(&value)) converted.l = toJavaBytes(env, path->bytes);
     return converted;
 }
 
@@ -44,6 +45,10 @@ Value callJava(JNIEnv* env, jobject object, jmethodID method, const jvalue* argu
     if (std::holds_alternative<std::string>(neutral)) {
         const auto text = static_cast<jstring>(env->CallObjectMethodA(object, method, arguments));
         return env->ExceptionCheck() ? "" : fromJavaString(env, text);
+    }
+    if (std::holds_alternative<FilePath>(neutral)) {
+        const auto bytes = static_cast<jbyteArray>(env->CallObjectMethodA(object, method, arguments));
+        return FilePath{env->ExceptionCheck() ? "" : fromJavaBytes(env, bytes)};
     }
     env->CallVoidMethodA(object, method, arguments);
     return neutral;

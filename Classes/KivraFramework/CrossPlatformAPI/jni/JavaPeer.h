@@ -51,7 +51,7 @@ public:
     }
 
     // The types that cross the bridge; the first stands for void.
-    using Value = std::variant<std::monostate, bool, int, float, std::string, TextMap>;
+    using Value = std::variant<std::monostate, bool, int, float, std::string, TextMap, FilePath>;
 
 private:
     struct Binding;

@@ -20,12 +20,18 @@ jobject LocalFrame::closeKeeping(jobject result) {
     return std::exchange(open, false) ? env->PopLocalFrame(result) : result;
 }
 
+jbyteArray toJavaBytes(JNIEnv* env, const std::string& bytes) {
+    const auto length = static_cast<jsize>(bytes.size());
+    const jbyteArray array = env->NewByteArray(length);
+    if (clearJavaException(env, "toJavaBytes")) return nullptr;
+    env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(bytes.data()));
+    return array;
+}
+
 jstring toJavaString(JNIEnv* env, const std::string& text) {
     LocalFrame frame(env);
-    const auto length = static_cast<jsize>(text.size());
-    const jbyteArray bytes = env->NewByteArray(length);
-    if (clearJavaException(env, "toJavaString")) return nullptr;
-    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+    const jbyteArray bytes = toJavaBytes(env, text);
+    if (!bytes) return nullptr;
 
     const jclass type = env->FindClass("java/lang/String");
     const jmethodID constructor = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
@@ -39,7 +45,11 @@ std::string fromJavaString(JNIEnv* env, jstring text) {
     const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
     const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
     if (clearJavaException(env, "fromJavaString")) return "";
+    return fromJavaBytes(env, bytes);
+}
 
+std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes) {
+    if (!bytes) return "";
     const jsize length = env->GetArrayLength(bytes);
     std::string result(length, '\0');
     env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(result.data()));

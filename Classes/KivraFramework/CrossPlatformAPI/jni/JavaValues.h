@@ -10,12 +10,20 @@
 
 using TextMap = std::map<std::string, std::string>;
 
+// A path crosses as the bytes that name the file, which need not be text: Java makes them a file by its own encoding
+// for file names, which follows the locale's character set, so that both sides name the same file under any locale.
+struct FilePath {
+    std::string bytes;
+};
+
 // Each gives a local reference, or null after logging if Java threw.
 jstring toJavaString(JNIEnv* env, const std::string& text);
 jobject toJavaHashMap(JNIEnv* env, const TextMap& map);
+jbyteArray toJavaBytes(JNIEnv* env, const std::string& bytes);
 
 // Empty for null.
 std::string fromJavaString(JNIEnv* env, jstring text);
+std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes);
 
 // Frees every local reference made during its life. The game thread never returns to Java, so nothing else would.
 class LocalFrame {

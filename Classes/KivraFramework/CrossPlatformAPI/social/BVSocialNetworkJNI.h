@@ -9,7 +9,7 @@ public:
 
     bool init(JNIEnv* env, jobject object);
 
-    void shareWithImage(const std::string& path) { java.call("shareWithImage", path); }
+    void shareWithImage(const std::string& path) { java.call("shareWithImage", FilePath{path}); }
     void onNetworkResult(int result);
 
 private:

@@ -17,7 +17,7 @@ constexpr JavaMethod kMethods[] = {
      "get MethodSendEmailAndAssetPic id Failed!"},
     {"sendEmailAndFilePic", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
      "get MethodSendEmailAndFilePic id Failed!"},
-    {"getSdCardPath", "()Ljava/lang/String;", "get MethodGetSdCardPath id Failed!"},
+    {"getSdCardPath", "()[B", "get MethodGetSdCardPath id Failed!"},
     {"checkNetworkAvailable", "()Z", "get MethodCheckNetworkAvailable id Failed!"},
     {"isTabletAvailable", "()Z", "get MethodIsTableAvailable id Failed!"},
     {"densityScale", "()F", "get MethodDensityScale id Failed!"},
@@ -77,7 +77,7 @@ void SystemFunctionManager::makeToast(const std::string& text) {
 }
 
 std::string SystemFunctionManager::getSdCardPath() {
-    return canDo("getSdCardPath") ? java.call<std::string>("getSdCardPath") : "";
+    return canDo("getSdCardPath") ? java.call<FilePath>("getSdCardPath").bytes : "";
 }
 
 void SystemFunctionManager::refreshDCIM(const std::string& path) {

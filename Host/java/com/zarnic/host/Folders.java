@@ -8,6 +8,7 @@ import java.util.Map;
 // Where the host reads and writes. The pictures folder is made when the first picture is saved.
 public record Folders(File assets, File data, File pictures) {
     private static final String PICTURES_ENTRY = "XDG_PICTURES_DIR=";
+    private static final char UNREADABLE = '\uFFFD';
 
     // The places that the desktop keeps for such files.
     public static Folders ofUser(File assets) {
@@ -18,8 +19,20 @@ public record Folders(File assets, File data, File pictures) {
     // with the working folder, and show another game from each, so it is ignored as if unset.
     public static Folders ofUser(File assets, Map<String, String> environment, String userHome) {
         String home = absolute(environment, "HOME", userHome);
-        File data = new File(absolute(environment, "XDG_DATA_HOME", home + "/.local/share"), "cake-shop");
+        File data = dataFolder(absolute(environment, "XDG_DATA_HOME", home + "/.local/share") + "/cake-shop");
         return new Folders(assets, data, new File(userPictures(environment, home), "Cake Shop"));
+    }
+
+    // The data folder of that name, made absolute. Java reads bytes that are not text in the locale's character set
+    // as a replacement character, so such a name would lead to another folder, shared by every name that differs only
+    // there: it throws IllegalArgumentException, with a message for the player.
+    public static File dataFolder(String name) {
+        if (name.indexOf(UNREADABLE) >= 0) {
+            throw new IllegalArgumentException(
+                "the name of the data folder is not text in this system's character set ("
+                + System.getProperty("sun.jnu.encoding") + "): " + name);
+        }
+        return new File(name).getAbsoluteFile();
     }
 
     // A data folder that the player named holds the pictures too, so that nothing is written outside it.
@@ -29,6 +42,10 @@ public record Folders(File assets, File data, File pictures) {
 
     private static File userPictures(Map<String, String> environment, String home) {
         File userDirs = new File(absolute(environment, "XDG_CONFIG_HOME", home + "/.config"), "user-dirs.dirs");
+        // Opening a pipe or a device waits for whoever is at its other end, or reads for ever, so only a regular file
+        // is read. Asking what it is opens nothing.
+        if (!Files.isRegularFile(userDirs.toPath()))
+            return new File(home, "Pictures");
         try {
             for (String line : Files.readAllLines(userDirs.toPath())) {
                 if (!line.startsWith(PICTURES_ENTRY))

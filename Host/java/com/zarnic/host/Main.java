@@ -17,8 +17,10 @@ public final class Main {
 
     public static void main(String[] arguments) {
         Options options;
+        Folders folders;
         try {
             options = new Options(arguments);
+            folders = options.help ? null : foldersOf(options);
         } catch (IllegalArgumentException error) {
             System.err.print("cake-shop: " + error.getMessage() + "\n\n" + Options.USAGE);
             System.exit(BAD_USAGE);
@@ -27,18 +29,21 @@ public final class Main {
         if (options.help) {
             System.out.print(Options.USAGE);
         } else {
-            System.exit(play(options));
+            System.exit(play(options, folders));
         }
     }
 
-    private static int play(Options options) {
+    // Throws IllegalArgumentException, with a message for the player, if the data folder's name cannot be used.
+    private static Folders foldersOf(Options options) {
         File assets = new File(System.getProperty("cakeshop.assets"));
-        Folders folders =
-            options.dataFolder == null ? Folders.ofUser(assets) : Folders.under(assets, options.dataFolder);
+        return options.dataFolder == null ? Folders.ofUser(assets) : Folders.under(assets, options.dataFolder);
+    }
 
+    private static int play(Options options, Folders folders) {
+        File assets = folders.assets();
         NativeGame.load();
-        if (!NativeGame.configure(assets.getPath(), folders.data().getPath(), options.width, options.height,
-                options.fullscreen, options.language)) {
+        if (!NativeGame.configure(NativeGame.bytesOf(assets), NativeGame.bytesOf(folders.data()), options.width,
+                options.height, options.fullscreen, options.language)) {
             tellRefused(options, assets, folders.data());
             return FAILED;
         }

@@ -1,8 +1,25 @@
 package com.zarnic.host;
 
+import java.io.File;
+import java.nio.charset.Charset;
+
 // The game's shared library, apart from the natives of the five services.
 public final class NativeGame {
+    // The encoding in which Java's own file calls name files, which follows the locale's character set.
+    private static final Charset FILE_NAMES = Charset.forName(System.getProperty("sun.jnu.encoding"));
+
     private NativeGame() {}
+
+    // The bytes that name the file, as Java's own file calls give them to the system, so that the library opens the
+    // same file whatever the locale's character set: a text crosses to it as UTF-8, which a path need not be.
+    public static byte[] bytesOf(File path) {
+        return path.getPath().getBytes(FILE_NAMES);
+    }
+
+    // The file that the library names by these bytes.
+    public static File fileOf(byte[] path) {
+        return new File(new String(path, FILE_NAMES));
+    }
 
     public static void load() {
         System.loadLibrary("cakeshop");
@@ -11,7 +28,7 @@ public final class NativeGame {
     // Opens the saved game. False, after saying why, if another process is playing it, or the folder cannot be locked
     // or has too long a path.
     static native boolean configure(
-        String assetFolder, String dataFolder, int width, int height, boolean fullscreen, String language);
+        byte[] assetFolder, byte[] dataFolder, int width, int height, boolean fullscreen, String language);
 
     // After configure() refused: whether that was because another process is playing the saved game.
     static native boolean dataFolderInUse();

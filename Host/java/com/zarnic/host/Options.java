@@ -18,7 +18,6 @@ final class Options {
 
     private static final int MIN_SIDE = 120;
     private static final int MAX_SIDE = 8192;
-    private static final char UNREADABLE = '\uFFFD';
 
     int width = 1280;
     int height = 720;
@@ -61,14 +60,8 @@ final class Options {
         }
     }
 
-    // Java reads bytes that are not text in the locale's character set as a replacement character, so such a name
-    // would lead to another folder, shared by every name that differs only there.
     private void setDataFolder(String name) {
-        if (name.indexOf(UNREADABLE) >= 0) {
-            throw new IllegalArgumentException("the name of the data folder is not text in this system's character set ("
-                + System.getProperty("sun.jnu.encoding") + "): " + name);
-        }
-        dataFolder = new File(name).getAbsoluteFile();
+        dataFolder = Folders.dataFolder(name);
     }
 
     private void setLanguage(String code) {

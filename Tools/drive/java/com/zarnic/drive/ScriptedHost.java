@@ -22,9 +22,10 @@ public final class ScriptedHost implements Frontend {
     private Consumer<Boolean> runningBreak;
     private String dialogs = "";
 
-    public ScriptedHost(String assets, String data) {
+    // The folders come as the bytes that name them.
+    public ScriptedHost(byte[] assets, byte[] data) {
         NativeGame.load();
-        Folders folders = Folders.under(new File(assets), new File(data).getAbsoluteFile());
+        Folders folders = Folders.under(NativeGame.fileOf(assets), NativeGame.fileOf(data).getAbsoluteFile());
         new Host(folders, this, work::add).startServices();
     }
 
