@@ -67,7 +67,7 @@ TEST_F(Bridge, AClassThatLacksTheFirstMethodIsNeverCalled) {
     EXPECT_FALSE(BVSocialNetworkJNI::getInstance()->init(env, probeObject));
     EXPECT_THAT(log.lines(), IsSupersetOf({"JNI get Java method preload Failed!",
                                            "JNI get Java method _methodShowLoginPrivacyDialog Failed!",
-                                           "JNI get Java method shareWithImage(byte[]) Failed!"}));
+                                           "JNI get Java method shareWithImage(String) Failed!"}));
 
     EXPECT_FALSE(BVAdsManager::getInstance()->showRewardAds("main"));
     EXPECT_FALSE(ZRPrivacyManager::getInstance()->showLoginPrivacyDialog());

@@ -21,7 +21,8 @@ namespace {
 using Value = JavaPeer::Value;
 
 const char* signatureOf(const Value& value) {
-    constexpr const char* kSignatures[] = {"V", "Z", "I", "F", "Ljava/lang/String;", "Ljava/util/HashMap;", "[B"};
+    constexpr const char* kSignatures[] = {
+        "V", "Z", "I", "F", "Ljava/lang/String;", "Ljava/util/HashMap;", "Ljava/lang/String;"};
     static_assert(std::size(kSignatures) == std::variant_size_v<Value>);
     return kSignatures[value.index()];
 }
@@ -33,7 +34,7 @@ jvalue toJava(JNIEnv* env, const Value& value) {
     if (const auto* number = std::get_if<float>(&value)) converted.f = *number;
     if (const auto* text = std::get_if<std::string>(&value)) converted.l = toJavaString(env, *text);
     if (const auto* map = std::get_if<TextMap>(&value)) converted.l = toJavaHashMap(env, *map);
-    if (const auto* path = std::get_if<FilePath>(&value)) converted.l = toJavaBytes(env, path->bytes);
+    if (const auto* path = std::get_if<FilePath>(&value)) converted.l = toJavaPath(env, path->bytes);
     return converted;
 }
 
@@ -47,8 +48,8 @@ Value callJava(JNIEnv* env, jobject object, jmethodID method, const jvalue* argu
         return env->ExceptionCheck() ? "" : fromJavaString(env, text);
     }
     if (std::holds_alternative<FilePath>(neutral)) {
-        const auto bytes = static_cast<jbyteArray>(env->CallObjectMethodA(object, method, arguments));
-        return FilePath{env->ExceptionCheck() ? "" : fromJavaBytes(env, bytes)};
+        const auto path = static_cast<jstring>(env->CallObjectMethodA(object, method, arguments));
+        return FilePath{env->ExceptionCheck() ? "" : fromJavaPath(env, path)};
     }
     env->CallVoidMethodA(object, method, arguments);
     return neutral;

@@ -10,6 +10,38 @@ constexpr jint kReferencesPerFrame = 16;
 
 std::string upToZeroByte(const std::string& text) { return text.c_str(); }
 
+// The character set in which Java's own file calls name files. It follows the locale's, and a path need not be text.
+jstring fileNameEncoding(JNIEnv* env) {
+    const jclass system = env->FindClass("java/lang/System");
+    const jmethodID getProperty =
+        env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;");
+    const auto name =
+        static_cast<jstring>(env->CallStaticObjectMethod(system, getProperty, env->NewStringUTF("sun.jnu.encoding")));
+    return clearJavaException(env, "fileNameEncoding") || !name ? env->NewStringUTF("UTF-8") : name;
+}
+
+jstring toJavaStringIn(JNIEnv* env, const std::string& bytes, const char* what, jstring (*encoding)(JNIEnv*)) {
+    LocalFrame frame(env);
+    const jbyteArray array = toJavaBytes(env, bytes);
+    if (!array) return nullptr;
+
+    const jclass type = env->FindClass("java/lang/String");
+    const jmethodID constructor = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
+    const jobject string = env->NewObject(type, constructor, array, encoding(env));
+    return clearJavaException(env, what) ? nullptr : static_cast<jstring>(frame.closeKeeping(string));
+}
+
+std::string fromJavaStringIn(JNIEnv* env, jstring text, const char* what, jstring (*encoding)(JNIEnv*)) {
+    if (!text) return "";
+    const LocalFrame frame(env);
+    const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+    const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, encoding(env)));
+    if (clearJavaException(env, what)) return "";
+    return fromJavaBytes(env, bytes);
+}
+
+jstring utf8(JNIEnv* env) { return env->NewStringUTF("UTF-8"); }
+
 }  // namespace
 
 LocalFrame::LocalFrame(JNIEnv* env) : env(env), open(env->PushLocalFrame(kReferencesPerFrame) == JNI_OK) {
@@ -28,24 +60,16 @@ jbyteArray toJavaBytes(JNIEnv* env, const std::string& bytes) {
     return array;
 }
 
-jstring toJavaString(JNIEnv* env, const std::string& text) {
-    LocalFrame frame(env);
-    const jbyteArray bytes = toJavaBytes(env, text);
-    if (!bytes) return nullptr;
+jstring toJavaString(JNIEnv* env, const std::string& text) { return toJavaStringIn(env, text, "toJavaString", utf8); }
 
-    const jclass type = env->FindClass("java/lang/String");
-    const jmethodID constructor = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
-    const jobject string = env->NewObject(type, constructor, bytes, env->NewStringUTF("UTF-8"));
-    return clearJavaException(env, "toJavaString") ? nullptr : static_cast<jstring>(frame.closeKeeping(string));
+std::string fromJavaString(JNIEnv* env, jstring text) { return fromJavaStringIn(env, text, "fromJavaString", utf8); }
+
+jstring toJavaPath(JNIEnv* env, const std::string& path) {
+    return toJavaStringIn(env, path, "toJavaPath", fileNameEncoding);
 }
 
-std::string fromJavaString(JNIEnv* env, jstring text) {
-    if (!text) return "";
-    const LocalFrame frame(env);
-    const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
-    if (clearJavaException(env, "fromJavaString")) return "";
-    return fromJavaBytes(env, bytes);
+std::string fromJavaPath(JNIEnv* env, jstring path) {
+    return fromJavaStringIn(env, path, "fromJavaPath", fileNameEncoding);
 }
 
 std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes) {

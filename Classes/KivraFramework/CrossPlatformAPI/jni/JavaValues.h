@@ -10,8 +10,9 @@
 
 using TextMap = std::map<std::string, std::string>;
 
-// A path crosses as the bytes that name the file, which need not be text: Java makes them a file by its own encoding
-// for file names, which follows the locale's character set, so that both sides name the same file under any locale.
+// A path crosses as a Java text that Java's own file calls turn back into the very bytes that name the file, which need
+// not be UTF-8: its encoding for file names follows the locale's character set. So both sides name the same file under
+// any locale.
 struct FilePath {
     std::string bytes;
 };
@@ -20,10 +21,12 @@ struct FilePath {
 jstring toJavaString(JNIEnv* env, const std::string& text);
 jobject toJavaHashMap(JNIEnv* env, const TextMap& map);
 jbyteArray toJavaBytes(JNIEnv* env, const std::string& bytes);
+jstring toJavaPath(JNIEnv* env, const std::string& path);
 
 // Empty for null.
 std::string fromJavaString(JNIEnv* env, jstring text);
 std::string fromJavaBytes(JNIEnv* env, jbyteArray bytes);
+std::string fromJavaPath(JNIEnv* env, jstring path);
 
 // Frees every local reference made during its life. The game thread never returns to Java, so nothing else would.
 class LocalFrame {

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr JavaMethod kMethods[] = {
-    {"shareWithImage", "([B)V", "JNI get Java method shareWithImage(byte[]) Failed!"},
+    {"shareWithImage", "(Ljava/lang/String;)V", "JNI get Java method shareWithImage(String) Failed!"},
 };
 
 constexpr JavaService kService{.methods = kMethods,

@@ -17,7 +17,7 @@ constexpr JavaMethod kMethods[] = {
      "get MethodSendEmailAndAssetPic id Failed!"},
     {"sendEmailAndFilePic", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
      "get MethodSendEmailAndFilePic id Failed!"},
-    {"getSdCardPath", "()[B", "get MethodGetSdCardPath id Failed!"},
+    {"getSdCardPath", "()Ljava/lang/String;", "get MethodGetSdCardPath id Failed!"},
     {"checkNetworkAvailable", "()Z", "get MethodCheckNetworkAvailable id Failed!"},
     {"isTabletAvailable", "()Z", "get MethodIsTableAvailable id Failed!"},
     {"densityScale", "()F", "get MethodDensityScale id Failed!"},

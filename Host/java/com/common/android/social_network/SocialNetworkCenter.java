@@ -1,7 +1,6 @@
 package com.common.android.social_network;
 
 import com.zarnic.host.Host;
-import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import com.zarnic.host.Text;
 import java.io.File;
@@ -22,8 +21,8 @@ public final class SocialNetworkCenter {
     public native void nativeNetworkResult(int result);
 
     // The folder in words, and the file's name on a line of its own, so that it is never broken.
-    public void shareWithImage(byte[] path) {
-        File picture = NativeGame.fileOf(path);
+    public void shareWithImage(String path) {
+        File picture = new File(path);
         File folder = picture.getAbsoluteFile().getParentFile();
         boolean inShareFolder = new File(host.folders().pictures(), SHARE_FOLDER).getAbsoluteFile().equals(folder);
         String where = inShareFolder ? host.text(Text.READY_TO_SHARE)

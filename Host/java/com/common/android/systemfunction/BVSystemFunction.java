@@ -43,9 +43,9 @@ public class BVSystemFunction {
     }
 
     // Null if the folder cannot be made.
-    public byte[] getSdCardPath() {
+    public String getSdCardPath() {
         File pictures = host.folders().pictures();
-        return pictures.isDirectory() || pictures.mkdirs() ? NativeGame.bytesOf(pictures) : null;
+        return pictures.isDirectory() || pictures.mkdirs() ? pictures.getPath() : null;
     }
 
     // File managers notice a new picture by themselves.

@@ -7,7 +7,6 @@ import com.zarnic.host.Frontend;
 import com.zarnic.host.GameLibrary;
 import com.zarnic.host.GameWindow;
 import com.zarnic.host.Host;
-import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import com.zarnic.host.Text;
 import com.zarnic.privacy.ZRPrivacyManager;
@@ -65,10 +64,7 @@ public final class DialogSizes implements Frontend {
         record("game notice", () -> system.popAlertDialog(gameNotice, ""));
         record("no store", system::rating);
         record("no mail", system::contactUs);
-        record("share",
-            ()
-                -> new SocialNetworkCenter(host).shareWithImage(
-                    NativeGame.bytesOf(new File(data, "Pictures/share/1767000000000.png"))));
+        record("share", () -> new SocialNetworkCenter(host).shareWithImage(data + "/Pictures/share/1767000000000.png"));
 
         StringBuilder lines = new StringBuilder();
         for (Map.Entry<String, Prompt> dialog : prompts.entrySet()) {
