@@ -13,8 +13,9 @@ Beside the order stands one rule of spelling: a file of the project is included 
 exactly the path that it resolves to.
 
 Usage: include_order.py ROOT [COMPILE_DATABASE]. Prints one line for each breach, naming the file, the line, the
-include and the rule, and exits 1 if there was any. Tools/ and Tests/ stand above everything; a test counts as the file
-that it mirrors for the libraries."""
+include and the rule, and exits 1 if there was any. What each source read is kept beside the database, so that the
+next run preprocesses only the sources that read a file or a folder that has changed since. Tools/ and Tests/ stand
+above everything; a test counts as the file that it mirrors for the libraries."""
 
 import contextlib
 import functools
@@ -223,6 +224,8 @@ def library_rule(path, library):
 
 def unescape(name):
     """A file name as a line marker prints it, back to the bytes that it stands for."""
+    if b"\\" not in name:
+        return name
     return re.sub(rb"\\([0-7]{1,3}|.)",
                   lambda m: bytes([int(m.group(1), 8)]) if m.group(1)[:1].isdigit() else m.group(1), name)
 
@@ -371,10 +374,10 @@ def judge(context, includer, line, spelling, target_real, direct):
     written as `spelling`; `direct` is whether that include names the file itself rather than a library's header
     that led to it."""
     target = context.project_path(target_real)
-    shown = f"{includer}:{line}: {spelling}"
     if target is None:
         rule = library_rule(includer, library_of(target_real))
-        return [f"{shown}: {rule}"] if rule else []
+        return [f"{includer}:{line}: {spelling}: {rule}"] if rule else []
+    shown = f"{includer}:{line}: {spelling}"
     breaches = []
     expected = f'#include "{target}"'
     if direct and spelling != expected:
@@ -389,7 +392,9 @@ def judge(context, includer, line, spelling, target_real, direct):
 
 
 def read_source(job):
-    """Preprocesses one source of the compile database and returns the breaches of what it read."""
+    """Preprocesses one source of the compile database and returns the breaches of what it read, and the files and
+    folders that what it read depends on: each file as the compiler opened it, the folders that hold them, and the
+    folders that includes are looked for in."""
     context, entry = job
     directory = entry["directory"]
     command = tuple(command_of(entry))
@@ -414,7 +419,8 @@ def read_source(job):
     if run.returncode != 0:
         said = run.stderr.decode(errors="replace").strip().splitlines()
         first = next((line for line in said if "error" in line), said[0] if said else f"exit {run.returncode}")
-        return [f"{shown_source}: the compiler could not read it: {first}"]
+        return [f"{shown_source}: the compiler could not read it: {first}"], []
+    opened = {os.path.join(directory, entry["file"])}
 
     breaches = set()
     # The files open, innermost last, each as [printed name, real path, the line and the spelling of its include that
@@ -455,7 +461,7 @@ def read_source(job):
     output = b"\n" + preprocessed
     printed_lines = sorted([*PRINTED.finditer(output), *AFTER_COMMENT.finditer(output)], key=lambda m: m.start())
     for match in printed_lines:
-        marker = match.groupdict().get("number") is not None
+        marker = match.re is PRINTED and match.group("number") is not None
         at_line = line + output.count(b"\n", anchor, match.start("number" if marker else "hash"))
         if not marker:
             if pending:
@@ -468,6 +474,8 @@ def read_source(job):
         number, marks = int(match.group("number")), match.group("marks").split()
         printed = unescape(match.group("file")).decode(errors="surrogateescape")
         real = real_path(directory, printed)
+        if ENTER in marks and real:
+            opened.add(os.path.join(directory, printed))
         if ENTER in marks:
             if pending and not RESTATED.fullmatch(output, pending[4], match.start()):
                 skipped(pending)
@@ -490,7 +498,9 @@ def read_source(job):
         line, anchor = number, match.end() + 1
     if pending:
         skipped(pending)
-    return sorted(breaches)
+    quoted, angled = search_folders(flags, directory)
+    folders = {os.path.dirname(path) for path in opened} | {os.path.join(directory, f) for f in quoted + angled}
+    return sorted(breaches), sorted(opened | folders)
 
 
 def workers():
@@ -500,27 +510,105 @@ def workers():
         return os.cpu_count() or 1
 
 
-def violations(root, entries):
-    """Every breach in the tree at `root`, for the sources of the compile database `entries`, one line each."""
+def stamp(path):
+    """What tells that a file or folder changed: its identity, size and time, or None for one that is gone."""
+    try:
+        info = os.stat(path)
+    except OSError:
+        return None
+    return [info.st_dev, info.st_ino, info.st_size, info.st_mtime_ns]
+
+
+class Memory:
+    """What each source read and broke at the last run, kept beside the compile database, so that a source whose
+    command and whose every file and folder read are as they were is not preprocessed again. The check's own code,
+    the order and the compiler's environment are part of what must match."""
+
+    def __init__(self, path, order):
+        self.path, self.stamps = path, {}
+        code = Path(__file__).read_bytes().decode(errors="replace")
+        environment = {name: os.environ.get(name) for name in ("CPATH", "CPLUS_INCLUDE_PATH", "C_INCLUDE_PATH")}
+        self.key = json.dumps([code, order, environment])
+        # By source, its breaches and what it read, each file and folder given by its place in `paths`, which holds
+        # each with its stamp then.
+        self.sources, self.paths, self.kept = {}, [], {}
+        if path is None:
+            return
+        try:
+            memory = json.loads(path.read_text())
+        except (OSError, ValueError):
+            return
+        if memory.get("key") == self.key:
+            self.sources, self.paths = memory.get("sources", {}), memory.get("paths", [])
+
+    def stamp_of(self, path):
+        if path not in self.stamps:
+            self.stamps[path] = stamp(path)
+        return self.stamps[path]
+
+    def recall(self, entry):
+        """The breaches of a source from the last run, or None if anything that it read may have changed."""
+        name = json.dumps(entry, sort_keys=True)
+        known = self.sources.get(name)
+        if not known or any(self.stamp_of(self.paths[index][0]) != self.paths[index][1] for index in known["read"]):
+            return None
+        self.keep(entry, known["breaches"], [self.paths[index][0] for index in known["read"]])
+        return known["breaches"]
+
+    def keep(self, entry, breaches, read):
+        self.kept[json.dumps(entry, sort_keys=True)] = {"breaches": breaches, "read": read}
+
+    def save(self):
+        """Writes what was kept at this run, with every path once."""
+        if self.path is None:
+            return
+        paths, places, sources = [], {}, {}
+        for name, known in self.kept.items():
+            indices = []
+            for path in known["read"]:
+                if path not in places:
+                    places[path] = len(paths)
+                    paths.append([path, self.stamp_of(path)])
+                indices.append(places[path])
+            sources[name] = {"breaches": known["breaches"], "read": indices}
+        written = self.path.with_name(self.path.name + ".new")
+        with contextlib.suppress(OSError):
+            written.write_text(json.dumps({"key": self.key, "paths": paths, "sources": sources}))
+            written.replace(self.path)
+
+
+def violations(root, entries, memory_path=None):
+    """Every breach in the tree at `root`, for the sources of the compile database `entries`, one line each. With
+    `memory_path`, what was read at the last run is kept there, and sources that read nothing changed since are
+    not preprocessed again."""
     root = Path(root)
     modules, problems = engine_order(root)
     ranks, game_problems = game_order(root)
     problems += game_problems
     context = Context(root, modules, ranks)
-    sources, seen = [], set()
+    memory = Memory(memory_path, [modules, ranks, context.root])
+    sources, seen, found = [], set(), set()
     for entry in entries:
         real = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         if real in seen:
             continue
         seen.add(real)
-        sources.append(entry)
         path = context.project_path(real)
         if path is not None and isinstance(where := place_of(path, modules, ranks), str):
             problems.append(f"{path}: {where}, where nothing it includes can be judged")
-    found = set()
-    with ProcessPoolExecutor(max_workers=max(1, min(workers(), len(sources)))) as pool:
-        for breaches in pool.map(read_source, [(context, entry) for entry in sources]):
-            found.update(breaches)
+        recalled = memory.recall(entry)
+        if recalled is None:
+            sources.append(entry)
+        else:
+            found.update(recalled)
+    if sources:
+        with ProcessPoolExecutor(max_workers=max(1, min(workers(), len(sources)))) as pool:
+            for entry, (breaches, read) in zip(sources, pool.map(read_source, [(context, e) for e in sources])):
+                found.update(breaches)
+                # A source that the compiler could not read is tried again at the next run.
+                if read:
+                    memory.keep(entry, breaches, read)
+    memory.save()
     return problems + sorted(found)
 
 
@@ -536,7 +624,7 @@ def main():
         print(f"{database}: no compile database to read the includes from ({error}); configure the build first",
               file=sys.stderr)
         return 2
-    problems = violations(root, entries)
+    problems = violations(root, entries, database.with_name("include-order-memory.json"))
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -79,7 +79,8 @@ WAYS_AROUND = [
     row("Classes/GameData/ThroughShared.cpp", '#include "Shared/Bridge.h"\n',
         ("Classes/GameData/ThroughShared.cpp", 1, "Shared/Bridge.h is outside the folders that the order ranks"),
         others={"Shared/Bridge.h": GUARD + SHOP + "\n"}),
-    row("Engine/render/Commented.cpp", "/* The shop. */ " + SHOP + "\n", ("Engine/render/Commented.cpp", 1, ENGINE_ONLY)),
+    row("Engine/render/Commented.cpp", "/* The shop. */ " + SHOP + "\n",
+        ("Engine/render/Commented.cpp", 1, ENGINE_ONLY)),
     row("Engine/render/Continued.cpp", '#include \\\n    "Classes/Revode/Shop.h"\n',
         ("Engine/render/Continued.cpp", 1, ENGINE_ONLY)),
     row("Engine/render/Digraph.cpp", '%:include "Classes/Revode/Shop.h"\n',
@@ -123,7 +124,8 @@ PLAIN_BREACHES = [
     row("Engine/platform/ToHost.cpp", '#include "Host/Native.h"\n', ("Engine/platform/ToHost.cpp", 1, ENGINE_ONLY)),
     # Up the list of game folders in the README, or to a file of Classes/ itself other than the ways.
     row("Classes/GameData/Up.cpp", SHOP + "\n",
-        ("Classes/GameData/Up.cpp", 1, "GameData may include only GameFramework, Classes/Ways.h (the order in README.md)")),
+        ("Classes/GameData/Up.cpp", 1,
+         "GameData may include only GameFramework, Classes/Ways.h (the order in README.md)")),
     row("Classes/Rewards/Wheel/Up.cpp", '#include "Classes/Dress/Wardrobe.h"\n',
         ("Classes/Rewards/Wheel/Up.cpp", 1, "Rewards may include only Promotion, GameData")),
     row("Classes/CakeMaking/Up.cpp", '#include "Classes/Decoration/Album.h"\n',
@@ -139,10 +141,13 @@ PLAIN_BREACHES = [
     row("Engine/render/QuotedSdl.cpp", '#include "SDL.h"\n', ("Engine/render/QuotedSdl.cpp", 1, "SDL is seen only in")),
     row("Classes/KivraFramework/Mixer.cpp", "#include <SDL_mixer.h>\n",
         ("Classes/KivraFramework/Mixer.cpp", 1, "SDL is seen only in")),
-    row("Tests/Engine/scene/Sdl.cpp", "#include <SDL2/SDL.h>\n", ("Tests/Engine/scene/Sdl.cpp", 1, "SDL is seen only in")),
+    row("Tests/Engine/scene/Sdl.cpp", "#include <SDL2/SDL.h>\n",
+        ("Tests/Engine/scene/Sdl.cpp", 1, "SDL is seen only in")),
     row("Engine/platform/Jni.cpp", "#include <jni.h>\n", ("Engine/platform/Jni.cpp", 1, "the JDK's headers")),
-    row("Classes/KivraFramework/Jni.cpp", "#include <jni.h>\n", ("Classes/KivraFramework/Jni.cpp", 1, "the JDK's headers")),
-    row("Classes/GameData/QuotedJni.cpp", '#include "jni.h"\n', ("Classes/GameData/QuotedJni.cpp", 1, "the JDK's headers")),
+    row("Classes/KivraFramework/Jni.cpp", "#include <jni.h>\n",
+        ("Classes/KivraFramework/Jni.cpp", 1, "the JDK's headers")),
+    row("Classes/GameData/QuotedJni.cpp", '#include "jni.h"\n',
+        ("Classes/GameData/QuotedJni.cpp", 1, "the JDK's headers")),
     row("Engine/render/Angled.cpp", "#include <Classes/GameData/Coins.h>\n",
         ("Engine/render/Angled.cpp", 1, SPELLED.format("Classes/GameData/Coins.h")),
         ("Engine/render/Angled.cpp", 1, ENGINE_ONLY)),
@@ -275,6 +280,29 @@ class IncludeOrder(unittest.TestCase):
         self.assertEqual(len(found), 1, found)
         self.assertTrue(found[0].startswith("Engine/core/Broken.cpp: the compiler could not read it: "), found[0])
         self.assertIn("Engine/Gone.h", found[0])
+
+    def test_what_is_kept_from_the_last_run_hides_no_breach_made_since(self):
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        draw = row("Engine/render/Draw.cpp", '#include "Engine/render/Sprite.h"\n')
+        root, entries = planted_tree(Path(scratch.name), [draw])
+        memory = root / "build" / "include-order-memory.json"
+        sprite = root / "Engine/render/Sprite.h"
+        breach = f"Engine/render/Sprite.h:2: {SHOP}: {ENGINE_ONLY}"
+        steps = [
+            ("as planted", None, []),
+            ("as planted, again", None, []),
+            ("a header that now includes the shop", GUARD + SHOP + "\n", [breach]),
+            ("the same, again", None, [breach]),
+            ("the header put back", GUARD, []),
+        ]
+        for step, header, expected in steps:
+            with self.subTest(step=step):
+                if header is not None:
+                    sprite.write_text(header)
+                found = violations(root, entries, memory)
+                self.assertEqual([said.split(" (")[0] for said in found], [said.split(" (")[0] for said in expected])
+        self.assertTrue(memory.exists())
 
     def test_each_overview_and_the_folders_it_orders_agree(self):
         # A folder that is not listed, a listed one that is gone, and what the renamed entry now names.
