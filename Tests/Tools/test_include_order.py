@@ -3,6 +3,7 @@ with the project's own flags and -Werror, gives the tree a compile database of i
 to name each wrong one with its file, line and rule, and nothing else. The tree lies in a folder whose name has spaces
 and letters beyond ASCII."""
 
+import functools
 import json
 import os
 import shlex
@@ -194,15 +195,19 @@ def write(root, path, text):
     file.write_text(text)
 
 
+@functools.lru_cache(maxsize=None)
 def game_flags():
     """The compiler and flags of a source of the game, as the build gives them, with the root's include folder and
     the source left for the planted tree to fill in."""
     database = BUILD / "compile_commands.json"
+    if not database.exists():
+        raise FileNotFoundError(f"{database}: no compile database to take the flags from; build first, or name the "
+                                f"build folder in CAKE_SHOP_BUILD")
     entries = json.loads(database.read_text())
     entry = next(entry for entry in entries if "/Engine/platform/" in entry["file"])
     source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     words = [word for word in command_of(entry) if os.path.realpath(os.path.join(entry["directory"], word)) != source]
-    return [f"-I{{root}}" if word == f"-I{ROOT}" else word for word in words]
+    return tuple(f"-I{{root}}" if word == f"-I{ROOT}" else word for word in words)
 
 
 def entry_for(root, source):
