@@ -9,6 +9,7 @@
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
+#include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
@@ -61,6 +62,12 @@ JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_windowBounds(JNIEnv*
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowHasFocus(JNIEnv*, jclass) {
     return GLView::hadNotedFocus();
 }
+
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowIsShown(JNIEnv*, jclass) {
+    return GLView::isNotedShown();
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_watchDisplays(JNIEnv*, jclass) { DisplayLoss::watchAgain(); }
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_setCovered(JNIEnv*, jclass, jboolean covered) {
     Application::setCovered(covered != JNI_FALSE);

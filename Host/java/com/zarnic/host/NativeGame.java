@@ -30,6 +30,13 @@ public final class NativeGame {
     // Whether the game's window had the keyboard at the end of the last frame. Any thread may call it.
     public static native boolean windowHasFocus();
 
+    // Whether the game's window is on the screen, neither minimised nor hidden. Any thread may call it.
+    public static native boolean windowIsShown();
+
+    // Once the toolkit has opened its display: a display that goes away, the game's or the dialogs', ends the game as
+    // SIGTERM does.
+    public static native void watchDisplays();
+
     // While a dialog lies over the window, the game runs on but neither draws nor hears the window's input. Any thread
     // may call it.
     public static native void setCovered(boolean covered);

@@ -159,6 +159,14 @@ final class Card {
         content.validate();
     }
 
+    // Hides the card with the game's window, and shows it again with the window. True if it came back.
+    boolean showWithWindow(boolean shown) {
+        if (window.isVisible() == shown)
+            return false;
+        window.setVisible(shown);
+        return shown;
+    }
+
     // A picture of the game at the window's size; a page takes the dialog below it again.
     void showPicture(GameWindow pictured, BufferedImage picture) {
         if (picture == null || pictured.width() != over.width() || pictured.height() != over.height())

@@ -18,7 +18,7 @@ import javax.swing.Timer;
 // window's input, whatever a window manager does with the windows. Each card follows the game's window as it is moved
 // or takes another size, and then gets a new picture of the game at that size. Keys that go to the game's window, as
 // a window manager gives it the keyboard when its title bar is dragged, go to the topmost card instead. Swing's thread
-// only.
+// only. While the game's window is minimised or hidden, so are the cards over it.
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
@@ -53,13 +53,19 @@ final class Cover {
     }
 
     private static void follow() {
-        GameWindow now = GameWindow.current();
+        GameWindow now = DesktopScale.inSwingSpace(GameWindow.current());
         if (!now.isOpen())
             return;
-        Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
         List<Card> open = new ArrayList<>(cards);
+        boolean shown = NativeGame.windowIsShown();
+        // From the bottom up, so that a page comes back over the dialog that it was opened from.
+        boolean cameBack = false;
+        for (Card card : open) cameBack |= card.showWithWindow(shown);
+        if (!shown)
+            return;
+        Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
         for (Card card : open) card.follow(now, screen);
-        if (NativeGame.windowHasFocus())
+        if (cameBack || NativeGame.windowHasFocus())
             open.get(open.size() - 1).takeFocus();
         if (pictured.width() == now.width() && pictured.height() == now.height())
             return;

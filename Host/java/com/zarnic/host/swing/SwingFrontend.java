@@ -23,9 +23,10 @@ public final class SwingFrontend implements Frontend {
     }
 
     @Override
-    public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+    public void ask(Prompt prompt, GameWindow window, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
+            GameWindow over = DesktopScale.inSwingSpace(window);
             // Covered from the end of this frame, whose picture lies behind the card.
             if (over.isOpen())
                 NativeGame.setCovered(true);
@@ -37,8 +38,9 @@ public final class SwingFrontend implements Frontend {
     }
 
     @Override
-    public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+    public void playBreak(Prompt prompt, GameWindow window, Consumer<Boolean> answer) {
         if (hasDisplay()) {
+            GameWindow over = DesktopScale.inSwingSpace(window);
             if (over.isOpen())
                 NativeGame.setCovered(true);
             EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, art(), answer));
@@ -60,7 +62,9 @@ public final class SwingFrontend implements Frontend {
             } catch (AWTError | LinkageError unreachable) {
                 hasDisplay = false;
             }
-            if (!hasDisplay)
+            if (hasDisplay)
+                NativeGame.watchDisplays();
+            else
                 NativeGame.log("dialog", "There is no X display, so dialogs only go to the log");
         }
         return hasDisplay;
