@@ -35,6 +35,7 @@ final class Backdrop extends JPanel {
     private static final float OVERSHOOT = 1.70158f;
 
     private BufferedImage dimmed;
+    private Backdrop below;
     private final float scale;
     private float cardScale = 1;
     private boolean alone;
@@ -71,16 +72,11 @@ final class Backdrop extends JPanel {
         return backdrop;
     }
 
-    // What a dialog shows now, dimmed, for one opened over it, as the game dims a popup beneath a notice.
-    static BufferedImage dimmed(Backdrop shown) {
-        BufferedImage picture = new BufferedImage(
-            Math.max(1, shown.getWidth()), Math.max(1, shown.getHeight()), BufferedImage.TYPE_INT_RGB);
-        Graphics2D g = picture.createGraphics();
-        shown.paint(g);
-        g.setColor(Theme.DIM);
-        g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
-        g.dispose();
-        return picture;
+    // A dialog dimmed, as it is drawn, for one opened over it, as the game dims a popup beneath a notice.
+    static Backdrop over(Backdrop below, JComponent card) {
+        Backdrop backdrop = new Backdrop(null, 0, card);
+        backdrop.below = below;
+        return backdrop;
     }
 
     // A press and release on the backdrop, beside the card, runs the action.
@@ -170,6 +166,8 @@ final class Backdrop extends JPanel {
             graphics.fillRect(0, 0, getWidth(), getHeight());
         } else if (hidesTheGame()) {
             paintPattern(Theme.smooth(graphics));
+        } else if (below != null) {
+            paintBelow(graphics);
         } else if (dimmed != null) {
             paintPicture(graphics);
         } else {
@@ -192,6 +190,15 @@ final class Backdrop extends JPanel {
         g.scale(cardScale, cardScale);
         g.translate(-middleX, -middleY);
         super.paintChildren(g);
+        g.dispose();
+    }
+
+    // Printed, as painting it would paint it through its own window's buffer instead.
+    private void paintBelow(Graphics graphics) {
+        Graphics2D g = (Graphics2D) graphics.create();
+        below.print(g);
+        g.setColor(Theme.DIM);
+        g.fillRect(0, 0, getWidth(), getHeight());
         g.dispose();
     }
 
