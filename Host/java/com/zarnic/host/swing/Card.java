@@ -95,7 +95,7 @@ final class Card {
         card.attempt(() -> {
             card.content = card.build();
             if (card.needsPicture()) {
-                Cover.takePicture(picture -> card.attempt(() -> card.showOver(picture)));
+                Cover.showOverPicture(card);
             } else {
                 card.show();
             }
@@ -165,7 +165,10 @@ final class Card {
         return coversTheGame() && cake == null && below == null;
     }
 
-    private void showOver(BufferedImage picture) {
+    // Null if no picture came in time.
+    void showOver(BufferedImage picture) {
+        if (answered)
+            return;
         behind = picture;
         content.setPicture(picture);
         show();

@@ -11,7 +11,6 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
-import java.util.function.Consumer;
 import javax.swing.Timer;
 
 // The cards that are open, in the order in which they opened, and the cover over the game. While a card lies over the
@@ -25,8 +24,15 @@ import javax.swing.Timer;
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
+    // A card waits for the first picture of the game no longer than a player would wait for it, and is shown over the
+    // dim alone if none came. Then the picture is waited for as long as the slowest frame takes, as a large screen drawn
+    // without a graphics card draws one in more than a second.
+    private static final int FIRST_PATIENCE_MILLIS = 500;
+    private static final int LATER_PATIENCE_MILLIS = 5000;
 
     private static final List<Card> cards = new ArrayList<>();
+    // Those that are not shown until a picture of the game lies behind them.
+    private static final List<Card> waiting = new ArrayList<>();
     private static final Timer timer = new Timer(FOLLOW_MILLIS, event -> follow());
     // The game's pictures are waited for off Swing's thread.
     private static final ExecutorService painter = Executors.newSingleThreadExecutor(work -> {
@@ -34,8 +40,9 @@ final class Cover {
         thread.setDaemon(true);
         return thread;
     });
-    // The size of the last picture asked for.
+    // The size of the last picture that came, or null if the last that was asked for did not come.
     private static GameWindow pictured;
+    private static boolean asking;
 
     private Cover() {}
 
@@ -56,15 +63,20 @@ final class Cover {
         cards.add(card);
         if (!card.coversTheGame())
             return;
-        if (!timer.isRunning())
-            pictured = card.over();
         cover();
         timer.start();
+    }
+
+    // Shows the card once there is a picture of the game, taken since the cover was set, or once none came in time.
+    static void showOverPicture(Card card) {
+        waiting.add(card);
+        askForPicture(card.over(), FIRST_PATIENCE_MILLIS);
     }
 
     // Gives the topmost card that is still shown, which takes the keys, or null.
     static Card closed(Card card) {
         cards.remove(card);
+        waiting.remove(card);
         cover();
         for (int i = cards.size() - 1; i >= 0; --i) {
             if (cards.get(i).isShown())
@@ -73,12 +85,27 @@ final class Cover {
         return null;
     }
 
-    // A picture of the game as the frame under way leaves it, dimmed, given on Swing's thread. Null if none could be
-    // had, and the game is then dimmed without one.
-    static void takePicture(Consumer<BufferedImage> then) {
+    // One picture is asked for at a time, off Swing's thread, and each card that shows the game gets it.
+    private static void askForPicture(GameWindow now, int patienceMillis) {
+        if (asking)
+            return;
+        asking = true;
         painter.execute(() -> {
-            BufferedImage picture = dimmedPictureOrNull();
-            EventQueue.invokeLater(() -> then.accept(picture));
+            BufferedImage picture = dimmedPictureOrNull(patienceMillis);
+            EventQueue.invokeLater(() -> {
+                asking = false;
+                pictured = picture != null ? now : null;
+                for (Card card : new ArrayList<>(cards)) {
+                    try {
+                        if (waiting.remove(card))
+                            card.showOver(picture);
+                        else
+                            card.showPicture(now, picture);
+                    } catch (RuntimeException | Error failure) {
+                        card.fail(failure);
+                    }
+                }
+            });
         });
     }
 
@@ -89,9 +116,9 @@ final class Cover {
         NativeGame.setCovered(covered);
     }
 
-    private static BufferedImage dimmedPictureOrNull() {
+    private static BufferedImage dimmedPictureOrNull(int patienceMillis) {
         try {
-            return Backdrop.dimmedPicture();
+            return Backdrop.dimmedPicture(patienceMillis);
         } catch (RuntimeException | Error failure) {
             NativeGame.log("dialog", "No picture of the game can be made for a card: " + failure);
             return null;
@@ -122,17 +149,7 @@ final class Cover {
         over.removeIf(card -> !card.isShown());
         if (!over.isEmpty() && NativeGame.windowHasFocus())
             over.get(over.size() - 1).takeFocus();
-        if (pictured.width() == now.width() && pictured.height() == now.height())
-            return;
-        pictured = now;
-        takePicture(picture -> {
-            for (Card card : new ArrayList<>(cards)) {
-                try {
-                    card.showPicture(now, picture);
-                } catch (RuntimeException | Error failure) {
-                    card.fail(failure);
-                }
-            }
-        });
+        if (pictured == null || pictured.width() != now.width() || pictured.height() != now.height())
+            askForPicture(now, LATER_PATIENCE_MILLIS);
     }
 }
