@@ -41,9 +41,10 @@ public final class NativeGame {
     // may call it.
     public static native void setCovered(boolean covered);
 
-    // The game's screen as the frame under way leaves it: {width, height, then each pixel's RGB row by row from the
-    // top}, or null if no frame ends soon. Any thread but the game's, which it waits for.
-    public static native int[] picture();
+    // The game's screen as the frame under way leaves it, shrunk if need be to at most that many pixels: {width,
+    // height, then each pixel's RGB row by row from the top}, or null if no frame ends in that time. Any thread but the
+    // game's, which it waits for.
+    public static native int[] picture(int mostPixels, int patienceMillis);
 
     // Plays until the window closes, and gives the exit status.
     static native int run();

@@ -1,6 +1,7 @@
 package com.zarnic.host.swing;
 
 import com.zarnic.host.GameWindow;
+import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import java.awt.BasicStroke;
 import java.awt.BorderLayout;
@@ -19,8 +20,6 @@ import java.awt.event.WindowEvent;
 import java.awt.geom.AffineTransform;
 import java.awt.geom.RoundRectangle2D;
 import java.awt.image.BufferedImage;
-import java.util.HashMap;
-import java.util.Map;
 import java.util.function.Consumer;
 import javax.swing.BorderFactory;
 import javax.swing.Box;
@@ -50,64 +49,129 @@ final class Card {
     private static final float NOTICE_PICTURE = 150;
     // The game's print of a photo.
     private static final String PHOTO = "makecake/album/print.png";
-    private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
     Backdrop content;
     final Prompt prompt;
     private GameWindow over;
+    // The game dimmed, or null while there is no picture of it.
     private BufferedImage behind;
     private float scale;
     private final CakePicture cake;
     private final GameArt art;
-    // The dialog that a page was opened from, whose picture lies behind the page.
+    // The dialog that a page was opened from, which lies dimmed behind the page.
     private Card below;
     private final Consumer<Boolean> answer;
     private JDialog window;
     private PillButton confirm;
     private boolean answered;
 
-    // A break hides the game, and its cake is the one whose candles the break blows out.
-    static Card openBreak(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, art, answer).show());
+    // A prompt that is open already is not opened again. A dialog over the game's window is shown once a picture of the
+    // game lies behind it; a break hides the game, and its cake is the one whose candles the break blows out. A card
+    // that cannot be built or shown answers as cancelled.
+    static Card open(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        return open(prompt, over, art, cake, null, answer);
     }
 
     static CakePicture breakCake(GameWindow over) {
         return new CakePicture(CakePicture.TALL, over.scale());
     }
 
-    // Only the first answer counts.
-    void close(boolean confirmed) {
-        if (answered)
-            return;
-        answered = true;
-        showing.remove(prompt, this);
-        if (window != null) {
-            window.dispose();
-            if (over.isOpen())
-                Cover.closed(this);
-        }
-        // A page opened from another dialog hands the keys back to it.
-        showing.values().stream().findAny().ifPresent(Card::takeFocus);
-        answer.accept(confirmed);
+    // Laid out at once, and never shown: for what measures the cards.
+    static Card laidOut(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        Card card = new Card(prompt, over, cake, art, answer);
+        card.content = card.build();
+        return card;
     }
 
-    // The picture of the game is dimmed already, or null.
-    static Card open(Prompt prompt, GameWindow over, BufferedImage behind, GameArt art, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, art, answer).show());
+    private static Card open(
+        Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Card below, Consumer<Boolean> answer) {
+        Card open = Cover.showing(prompt);
+        if (open != null)
+            return open;
+        Card card = new Card(prompt, over, cake, art, answer);
+        card.below = below;
+        Cover.opened(card);
+        card.attempt(() -> {
+            card.content = card.build();
+            if (card.needsPicture()) {
+                Cover.showOverPicture(card);
+            } else {
+                card.show();
+            }
+        });
+        return card;
     }
 
-    // With no cake, the card is a dialog's; a break passes its own.
-    Card(
-        Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
+    private Card(Prompt prompt, GameWindow over, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
         this.prompt = prompt;
         this.over = over;
-        this.behind = behind;
         this.cake = cake;
         this.art = art;
         this.answer = answer;
         scale = over.scale();
-        content = build();
+    }
+
+    // Only the first answer counts. The cover and the keys are handed on whatever the window does as it goes.
+    void close(boolean confirmed) {
+        if (answered)
+            return;
+        answered = true;
+        try {
+            if (window != null)
+                window.dispose();
+        } finally {
+            Card top = Cover.closed(this);
+            answer.accept(confirmed);
+            if (top != null)
+                top.takeFocus();
+        }
+    }
+
+    // The player is not kept waiting for a card that broke: it goes, and answers as its cancel would.
+    void fail(Throwable failure) {
+        NativeGame.log("dialog", "The card \"" + name() + "\" failed, so it closes as cancelled: " + failure);
+        close(false);
+    }
+
+    boolean coversTheGame() {
+        return over.isOpen();
+    }
+
+    boolean isShown() {
+        return window != null && !answered;
+    }
+
+    GameWindow over() {
+        return over;
+    }
+
+    private void attempt(Runnable step) {
+        if (answered)
+            return;
+        try {
+            step.run();
+        } catch (RuntimeException | Error failure) {
+            fail(failure);
+        }
+    }
+
+    private String name() {
+        return prompt.title().isEmpty() ? prompt.message() : prompt.title();
+    }
+
+    // A dialog over the game's window dims a picture of the game; a page dims the dialog below it as it is drawn.
+    private boolean needsPicture() {
+        return coversTheGame() && cake == null && below == null;
+    }
+
+    // Null if no picture came in time.
+    void showOver(BufferedImage picture) {
+        if (answered)
+            return;
+        behind = picture;
+        content.setPicture(picture);
+        show();
     }
 
     private Backdrop build() {
@@ -120,6 +184,8 @@ final class Card {
             backdrop = Backdrop.alone(face);
         } else if (cake != null) {
             backdrop = Backdrop.covering(scale, face);
+        } else if (below != null) {
+            backdrop = Backdrop.over(below.content, face);
         } else {
             backdrop = Backdrop.dimming(behind, face);
         }
@@ -137,8 +203,6 @@ final class Card {
             scale = now.scale();
             if (cake != null)
                 cake.setScale(scale);
-            if (below != null)
-                behind = Backdrop.dimmed(below.content);
             boolean focused = window.isFocused();
             confirm = null;
             content = build();
@@ -161,18 +225,23 @@ final class Card {
 
     // Hides the card with the game's window, and shows it again with the window. True if it came back.
     boolean showWithWindow(boolean shown) {
-        if (window.isVisible() == shown)
+        if (window == null || window.isVisible() == shown)
             return false;
         window.setVisible(shown);
         return shown;
     }
 
-    // A picture of the game at the window's size; a page takes the dialog below it again.
+    // A picture of the game at the window's size. A page is drawn again over the dialog below it, and a break has
+    // nothing of the game to show.
     void showPicture(GameWindow pictured, BufferedImage picture) {
         if (picture == null || pictured.width() != over.width() || pictured.height() != over.height())
             return;
-        behind = below != null ? Backdrop.dimmed(below.content) : picture;
-        content.setPicture(behind);
+        if (below != null) {
+            content.repaint();
+        } else if (cake == null) {
+            behind = picture;
+            content.setPicture(picture);
+        }
     }
 
     // A notice has only OK to press.
@@ -185,7 +254,7 @@ final class Card {
         return new CakePicture(pictureHeight(), scale, photo);
     }
 
-    private Card show() {
+    private void show() {
         window = new JDialog();
         window.setUndecorated(true);
         window.setContentPane(content);
@@ -201,7 +270,6 @@ final class Card {
         bindKeys();
         if (over.isOpen()) {
             window.setBounds(over.x(), over.y(), over.width(), over.height());
-            Cover.opened(this, over);
         } else {
             window.pack();
             cutToCard();
@@ -210,7 +278,6 @@ final class Card {
         content.springIn();
         window.setVisible(true);
         takeFocus();
-        return this;
     }
 
     // A desktop that cannot cut a window to a shape shows the card's corners on the plum behind it.
@@ -287,11 +354,7 @@ final class Card {
     }
 
     private void openPage(Prompt page) {
-        showing.computeIfAbsent(page, key -> {
-            Card card = new Card(page, over, Backdrop.dimmed(content), null, art, confirmed -> {});
-            card.below = this;
-            return card.show();
-        });
+        open(page, over, art, null, this, confirmed -> {});
     }
 
     private JComponent buttons() {

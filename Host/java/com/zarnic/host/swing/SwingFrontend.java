@@ -7,7 +7,6 @@ import com.zarnic.host.Prompt;
 import java.awt.AWTError;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
-import java.awt.image.BufferedImage;
 import java.io.File;
 import java.util.function.Consumer;
 
@@ -27,11 +26,7 @@ public final class SwingFrontend implements Frontend {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
             GameWindow over = DesktopScale.inSwingSpace(window);
-            // Covered from the end of this frame, whose picture lies behind the card.
-            if (over.isOpen())
-                NativeGame.setCovered(true);
-            BufferedImage behind = over.isOpen() ? Backdrop.dimmedPicture() : null;
-            EventQueue.invokeLater(() -> Card.open(prompt, over, behind, art(), answer));
+            EventQueue.invokeLater(() -> Card.open(prompt, over, art(), null, answer));
         } else {
             answer.accept(false);
         }
@@ -41,8 +36,6 @@ public final class SwingFrontend implements Frontend {
     public void playBreak(Prompt prompt, GameWindow window, Consumer<Boolean> answer) {
         if (hasDisplay()) {
             GameWindow over = DesktopScale.inSwingSpace(window);
-            if (over.isOpen())
-                NativeGame.setCovered(true);
             EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, art(), answer));
         } else {
             answer.accept(true);
