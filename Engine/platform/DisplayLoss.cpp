@@ -20,9 +20,8 @@ namespace {
 // Longer than any save at the close; a game that is stuck must not keep the process for good.
 constexpr std::chrono::seconds kSavingPatience{30};
 
-std::atomic<Display*> ourDisplay = nullptr;
-// SDL keeps a second display of its own, also used from the game's thread.
-std::thread::id gameThread;
+// The game's thread is the only one that uses SDL's displays, of which there are two.
+std::atomic<std::thread::id> gameThread;
 std::atomic<bool> lost = false;
 // Once the game has begun to close, through the handler or at the end of its run.
 std::atomic<bool> closeBegun = false;
@@ -33,12 +32,12 @@ struct Saving {
     bool saved = false;
 };
 
-int onIOError(Display* display) {
+int onIOError(Display*) {
     if (!lost.exchange(true)) logInfo("The display has gone away, so the game ends");
     Application::quit();
     // Xlib would end the process as soon as this returns, and the call that found the loss cannot go on, so this
     // returns only to a close that is under way.
-    if (display == ourDisplay || std::this_thread::get_id() == gameThread) {
+    if (std::this_thread::get_id() == gameThread) {
         if (closeBegun.exchange(true)) return 0;
         // The game's own thread closes from here as it would after its last frame.
         if (Application* game = Application::getInstance()) game->shutDown();
@@ -56,14 +55,13 @@ void onIOErrorExit(Display*, void*) {}
 }  // namespace
 
 void DisplayLoss::watch(Display* ours) {
-    ourDisplay = ours;
     gameThread = std::this_thread::get_id();
     XSetIOErrorHandler(onIOError);
-    XSetIOErrorExitHandler(ours, onIOErrorExit, nullptr);
+    if (ours) XSetIOErrorExitHandler(ours, onIOErrorExit, nullptr);
 }
 
 void DisplayLoss::watchAgain() {
-    if (ourDisplay) XSetIOErrorHandler(onIOError);
+    if (gameThread.load() != std::thread::id()) XSetIOErrorHandler(onIOError);
 }
 
 bool DisplayLoss::happened() { return lost; }

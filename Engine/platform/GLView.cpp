@@ -87,6 +87,7 @@ GLView* GLView::create(const std::string& name, const LaunchOptions& options) {
 
 bool GLView::open(const std::string& title, const LaunchOptions& options) {
     if (!startVideo(options.windowless)) return false;
+    if (!options.windowless) DisplayLoss::watch();
     requestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect shape{0, 0, options.width, options.height};

@@ -131,6 +131,10 @@ TEST_F(Desktop, ALostDisplayEndsTheGameAsSIGTERMDoesWithOneLineInTheLogAndNoCras
             ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
         } else {
             ASSERT_TRUE(waitUntil(x, [](const auto& game, const auto&) { return game.viewable; })) << "no window";
+            // The game has launched once its first frame has saved the language.
+            for (auto waited = 0ms; waited < kPatience && std::system(("grep -rqs languageCode " + here).c_str());
+                 waited += kPoll)
+                std::this_thread::sleep_for(kPoll);
         }
         x.kill();
         EXPECT_EQ(ended(), 0) << output;
