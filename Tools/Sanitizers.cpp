@@ -7,10 +7,11 @@ const char* __asan_default_options() { return "handle_segv=0:intercept_tls_get_a
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
-// The JVM and Mesa never free their memory. Nothing else is excused.
+// The JVM and Mesa never free their memory, nor does the message bus that SDL opens on an X display. Nothing else is
+// excused.
 const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n"
-           "leak:_dri.so\nleak:libEGL_mesa.so\n";
+           "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
 }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
