@@ -10,12 +10,15 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.Shape;
+import java.awt.event.KeyEvent;
 import java.awt.font.FontRenderContext;
 import java.awt.font.TextLayout;
 import java.awt.geom.AffineTransform;
 import java.awt.geom.RoundRectangle2D;
 import java.awt.image.BufferedImage;
+import javax.swing.InputMap;
 import javax.swing.JButton;
+import javax.swing.KeyStroke;
 
 // One of the game's pill buttons: its picture, stretched between its round ends, with its sign before the label, as
 // the game's popups have them. It shrinks and drops when pressed. The pointer over it brightens it, and the keys' focus
@@ -82,6 +85,10 @@ final class PillButton extends JButton {
         float width =
             Math.max(text.getAdvance() + (LABEL_LEFT + LABEL_RIGHT + LABEL_ROOM) * fit(), textSize * NARROWEST);
         setPreferredSize(new Dimension(Theme.pixels(width, scale), Theme.pixels(HEIGHT, scale)));
+        // Return presses it as Space does, while it has the focus.
+        InputMap keys = getInputMap(WHEN_FOCUSED);
+        keys.put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0, false), "pressed");
+        keys.put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0, true), "released");
         addActionListener(event -> action.run());
     }
 
