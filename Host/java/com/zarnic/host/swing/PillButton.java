@@ -143,7 +143,9 @@ final class PillButton extends JButton {
         g.dispose();
     }
 
-    // The round ends keep their shape, and the middle stretches.
+    // The round ends keep their shape, and the middle stretches. Where a part's edge falls inside a pixel, that pixel
+    // is only partly covered by it, so the middle reaches a pixel under each end: the ends cover it there, at any
+    // scale.
     private void paintPill(Graphics2D g, float width, float height, Shape face) {
         if (pill == null) {
             Theme.outlined(g, face, Theme.MINT);
@@ -153,8 +155,9 @@ final class PillButton extends JButton {
         int end = Math.round(END * pill.getHeight() / PICTURE_HEIGHT);
         int w = pill.getWidth();
         float endWidth = END * k;
+        float pixel = (float) (1 / g.getTransform().getScaleX());
+        drawPart(g, endWidth - pixel, width - endWidth + pixel, end, w - end, height);
         drawPart(g, 0, endWidth, 0, end, height);
-        drawPart(g, endWidth, width - endWidth, end, w - end, height);
         drawPart(g, width - endWidth, width, w - end, w, height);
     }
 
