@@ -197,8 +197,8 @@ TEST_F(Dialogs, NoWordStandsAloneOnALastLineAndTheSharedFileHasALineOfItsOwn) {
 
 TEST_F(Dialogs, ThePartsOfEveryPillMeetWithoutAGapAtAnyScale) {
     // Those of 960x640, 1280x720, 1920x1080, 2436x1125, 2560x1440, 3840x2160 and 7680x4320, and some between.
-    const std::vector<std::string> scales = {"1", "1.25", "1.3333334", "1.5", "1.6875", "1.7578125",
-                                             "2", "2.25", "2.5375",    "3",   "4.5",    "6.75"};
+    const std::vector<std::string> scales = {"1", "1.125", "1.25",   "1.3333334", "1.5",   "1.6875", "1.7578125",
+                                             "2", "2.25",  "2.5375", "3",         "3.375", "4.5",    "6.75"};
     std::string arguments;
     for (const std::string& scale : scales) arguments += " " + scale;
     std::istringstream lines(java("PillSeams", arguments));
