@@ -204,7 +204,8 @@ TEST_F(Dialogs, ThePartsOfEveryPillMeetWithoutAGapAtAnyScale) {
     std::istringstream lines(java("PillSeams", arguments));
     int pills = 0;
     for (std::string line; std::getline(lines, line); ++pills) {
-        EXPECT_THAT(line, testing::EndsWith("|0")) << "scale|colour|pixels where the card shows through";
+        EXPECT_THAT(line, testing::EndsWith("|0|0"))
+            << "scale|colour|pixels where the card shows through|pixels of the shadow that stand out at a join";
     }
     EXPECT_EQ(pills, 3 * std::ssize(scales));
 }

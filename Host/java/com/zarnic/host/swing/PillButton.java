@@ -143,9 +143,8 @@ final class PillButton extends JButton {
         g.dispose();
     }
 
-    // The round ends keep their shape, and the middle stretches. Where a part's edge falls inside a pixel, that pixel
-    // is only partly covered by it, so the middle reaches a pixel under each end: the ends cover it there, at any
-    // scale.
+    // The round ends keep their shape, and the middle stretches. The parts meet between two pixels, as one that both
+    // covered in part would show the card through it, at any scale.
     private void paintPill(Graphics2D g, float width, float height, Shape face) {
         if (pill == null) {
             Theme.outlined(g, face, Theme.MINT);
@@ -154,11 +153,18 @@ final class PillButton extends JButton {
         float k = height / PICTURE_HEIGHT;
         int end = Math.round(END * pill.getHeight() / PICTURE_HEIGHT);
         int w = pill.getWidth();
-        float endWidth = END * k;
-        float pixel = (float) (1 / g.getTransform().getScaleX());
-        drawPart(g, endWidth - pixel, width - endWidth + pixel, end, w - end, height);
-        drawPart(g, 0, endWidth, 0, end, height);
-        drawPart(g, width - endWidth, width, w - end, w, height);
+        float left = betweenPixels(g, END * k);
+        float right = betweenPixels(g, width - END * k);
+        drawPart(g, 0, left, 0, end, height);
+        drawPart(g, left, right, end, w - end, height);
+        drawPart(g, right, width, w - end, w, height);
+    }
+
+    // The nearest place to x, in points, where one pixel ends and the next begins.
+    private static float betweenPixels(Graphics2D g, float x) {
+        AffineTransform toPixels = g.getTransform();
+        double pixel = Math.round(x * toPixels.getScaleX() + toPixels.getTranslateX());
+        return (float) ((pixel - toPixels.getTranslateX()) / toPixels.getScaleX());
     }
 
     private void drawPart(Graphics2D g, float left, float right, int fromX, int toX, float height) {
