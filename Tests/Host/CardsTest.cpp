@@ -47,6 +47,14 @@ TEST_F(Cards, ReturnAndSpacePressTheFocusedButtonAndAQuestionOpensOnItsCancel) {
         Desktop desktop(1280, 720, manager);
         if (!desktop.unavailable().empty()) GTEST_SKIP() << desktop.unavailable();
         const std::string consentGiven = desktop.data() + "/consent-given";
+        // From the quit question, by the button after the one that it opens on.
+        const auto leave = [&](const char* press) {
+            desktop.key("Escape");
+            ASSERT_TRUE(desktop.waitForCard(kQuit)) << desktop.log();
+            desktop.key("Tab");
+            desktop.key(press);
+            EXPECT_EQ(desktop.waitForExit(seconds(60)), 0);
+        };
         desktop.startGame("--language en");
         ASSERT_TRUE(desktop.waitForCard(kConsent)) << desktop.log();
         // From "Not now" back to the last page's link, which opens its page. The page's OK hands the keys back to the
@@ -67,11 +75,7 @@ TEST_F(Cards, ReturnAndSpacePressTheFocusedButtonAndAQuestionOpensOnItsCancel) {
         desktop.key("Return");
         ASSERT_TRUE(desktop.waitForNoCard());
         EXPECT_EQ(desktop.waitForExit(seconds(3)), -1) << "Return on Cancel left the game";
-        desktop.key("Escape");
-        ASSERT_TRUE(desktop.waitForCard(kQuit)) << desktop.log();
-        desktop.key("Tab");
-        desktop.key("space");
-        EXPECT_EQ(desktop.waitForExit(seconds(60)), 0);
+        leave("space");
         EXPECT_FALSE(std::filesystem::exists(consentGiven));
 
         // The consent is asked for again, and given from its own button.
@@ -80,11 +84,7 @@ TEST_F(Cards, ReturnAndSpacePressTheFocusedButtonAndAQuestionOpensOnItsCancel) {
         desktop.key("Tab");
         desktop.key("Return");
         ASSERT_TRUE(desktop.waitForNoCard());
-        desktop.key("Escape");
-        ASSERT_TRUE(desktop.waitForCard(kQuit)) << desktop.log();
-        desktop.key("Tab");
-        desktop.key("Return");
-        EXPECT_EQ(desktop.waitForExit(seconds(60)), 0);
+        leave("Return");
         EXPECT_TRUE(std::filesystem::exists(consentGiven));
     }
 }
