@@ -51,9 +51,8 @@ final class Backdrop extends JPanel {
     private boolean alone;
 
     // Null if no frame of the game ends within the patience; the dim is then drawn on its own. It waits for the game,
-    // so never on Swing's thread. The picture is the screen's pixels themselves, as far as a picture of 1440p, and the
-    // screen shrunk to that beyond it, as the host's small heap holds no more; it is enlarged where it is drawn, under
-    // the dim.
+    // so never on Swing's thread. Up to 1440p the picture has the screen's own pixels, and a larger screen is shrunk to
+    // as many, as the host's small heap holds no more; it is enlarged where it is drawn, under the dim.
     static BufferedImage dimmedPicture(int patienceMillis) {
         int[] pixels = NativeGame.picture(MOST_PICTURE_PIXELS, patienceMillis);
         if (pixels == null || pixels.length < SIZE_FIELDS || pixels[0] <= 0 || pixels[1] <= 0

@@ -5,6 +5,8 @@ import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import java.awt.BasicStroke;
 import java.awt.BorderLayout;
+import java.awt.Component;
+import java.awt.Container;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics;
@@ -20,6 +22,8 @@ import java.awt.event.WindowEvent;
 import java.awt.geom.AffineTransform;
 import java.awt.geom.RoundRectangle2D;
 import java.awt.image.BufferedImage;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.function.Consumer;
 import javax.swing.BorderFactory;
 import javax.swing.Box;
@@ -27,10 +31,12 @@ import javax.swing.JComponent;
 import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
+import javax.swing.LayoutFocusTraversalPolicy;
 
 // One dialog, over the game's window: the game dimmed or hidden, and a card drawn to the window's scale, as the game
-// draws its own popups. Escape does what the cancel button does, Enter what the confirm button does, and closing the
-// window cancels. Swing's thread only.
+// draws its own popups. Return and Space press the button that has the focus, Tab moves the focus, and Escape and
+// closing the window cancel. A question opens with the focus on its cancel, which leaves things as they are, so that
+// Return alone never quits the game nor agrees to anything. Swing's thread only.
 final class Card {
     // In points.
     private static final float GAP = 14;
@@ -63,7 +69,9 @@ final class Card {
     private Card below;
     private final Consumer<Boolean> answer;
     private JDialog window;
-    private PillButton confirm;
+    // In the order in which Tab goes through them.
+    private final List<PillButton> buttons = new ArrayList<>();
+    private PillButton firstFocus;
     private boolean answered;
 
     // A prompt that is open already is not opened again. A dialog over the game's window is shown once a picture of the
@@ -112,16 +120,17 @@ final class Card {
         scale = over.scale();
     }
 
-    // Only the first answer counts. The cover and the keys are handed on whatever the window does as it goes.
+    // Only the first answer counts. The cover goes before the window does, so that a key pressed once the card is gone
+    // reaches the game, and the keys go to the card below, whatever the window does as it goes.
     void close(boolean confirmed) {
         if (answered)
             return;
         answered = true;
+        Card top = Cover.closed(this);
         try {
             if (window != null)
                 window.dispose();
         } finally {
-            Card top = Cover.closed(this);
             answer.accept(confirmed);
             if (top != null)
                 top.takeFocus();
@@ -204,10 +213,14 @@ final class Card {
             if (cake != null)
                 cake.setScale(scale);
             boolean focused = window.isFocused();
-            confirm = null;
+            int focusedButton = buttons.indexOf(window.getMostRecentFocusOwner());
+            buttons.clear();
             content = build();
             window.setContentPane(content);
             bindKeys();
+            // The focus stays on the button that had it.
+            if (focusedButton >= 0)
+                buttons.get(focusedButton).requestFocusInWindow();
             if (focused)
                 takeFocus();
         } else {
@@ -261,6 +274,12 @@ final class Card {
         window.setTitle(prompt.title().isEmpty() ? "Cake Shop" : prompt.title());
         window.setAlwaysOnTop(true);
         window.setResizable(false);
+        window.setFocusTraversalPolicy(new LayoutFocusTraversalPolicy() {
+            @Override
+            public Component getDefaultComponent(Container root) {
+                return firstFocus != null ? firstFocus : super.getDefaultComponent(root);
+            }
+        });
         window.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
@@ -295,21 +314,16 @@ final class Card {
 
     // On release, or the game's window would get the release and take the Escape for its back key.
     private void bindKeys() {
-        bindKey(KeyEvent.VK_ESCAPE, () -> close(false));
-        if (confirm != null)
-            bindKey(KeyEvent.VK_ENTER, () -> close(true));
+        content.registerKeyboardAction(event
+            -> close(false),
+            KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
     }
 
+    // The window gives the focus back to the button that had it last, or at first to the one that the card opens on.
     void takeFocus() {
         window.toFront();
-        window.requestFocus();
-        if (confirm != null)
-            confirm.requestFocusInWindow();
-    }
-
-    private void bindKey(int key, Runnable action) {
-        content.registerKeyboardAction(
-            event -> action.run(), KeyStroke.getKeyStroke(key, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
+        Component owner = window.getMostRecentFocusOwner();
+        (owner != null ? owner : window).requestFocus();
     }
 
     // A titled text with nothing to choose is a page to read.
@@ -347,8 +361,8 @@ final class Card {
         int gap = Theme.pixels(GAP, scale);
         JPanel grid = clearPanel(new GridLayout(0, 2, gap, gap / 2));
         for (Prompt page : prompt.links()) {
-            grid.add(new PillButton(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, art, LINK_SIZE, scale,
-                () -> openPage(page)));
+            grid.add(
+                button(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, LINK_SIZE, () -> openPage(page)));
         }
         return grid;
     }
@@ -359,15 +373,27 @@ final class Card {
 
     private JComponent buttons() {
         JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, Theme.pixels(GAP, scale), 0));
-        if (!prompt.cancel().isEmpty())
-            row.add(new PillButton(prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, art, BUTTON_SIZE,
-                scale, () -> close(false)));
+        PillButton cancel = null;
+        PillButton confirm = null;
+        if (!prompt.cancel().isEmpty()) {
+            cancel = button(
+                prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, BUTTON_SIZE, () -> close(false));
+            row.add(cancel);
+        }
         if (!prompt.confirm().isEmpty()) {
-            confirm = new PillButton(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, art, BUTTON_SIZE,
-                scale, () -> close(true));
+            confirm =
+                button(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, BUTTON_SIZE, () -> close(true));
             row.add(confirm);
         }
+        firstFocus = cancel != null && confirm != null ? cancel : confirm;
         return row;
+    }
+
+    private PillButton button(
+        String label, PillButton.Colour colour, PillButton.Sign sign, float size, Runnable press) {
+        PillButton button = new PillButton(label, colour, sign, art, size, scale, press);
+        buttons.add(button);
+        return button;
     }
 
     private void append(Box body, JComponent part) {

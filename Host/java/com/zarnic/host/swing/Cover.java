@@ -26,8 +26,8 @@ final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
     // A card waits for the first picture of the game no longer than a player would wait for it, and is shown over the
-    // dim alone if none came. Then the picture is waited for as long as the slowest frame takes, as a large screen
-    // drawn without a graphics card draws one in more than a second.
+    // dim alone if none came. Then the picture is waited for as long as the slowest frame takes: a large screen drawn
+    // without a graphics card takes more than a second.
     private static final int FIRST_PATIENCE_MILLIS = 500;
     private static final int LATER_PATIENCE_MILLIS = 5000;
 
