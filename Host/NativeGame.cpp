@@ -1,5 +1,8 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
+#include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
 #include "Engine/storage/Settings.h"
@@ -63,25 +67,51 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowHasFocus(JNIEnv
     return GLView::hadNotedFocus();
 }
 
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowIsShown(JNIEnv*, jclass) {
+    return GLView::isNotedShown();
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_watchDisplays(JNIEnv*, jclass) { DisplayLoss::watchAgain(); }
+
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_setCovered(JNIEnv*, jclass, jboolean covered) {
     Application::setCovered(covered != JNI_FALSE);
 }
 
-JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_picture(JNIEnv* env, jclass) {
-    // Longer than any frame, shorter than a player would wait for the dialog.
-    constexpr std::chrono::milliseconds kPatience{500};
-    const std::optional<Bitmap> picture = Application::waitForPicture(kPatience);
-    if (!picture) return nullptr;
-    std::vector<jint> values{picture->width, picture->height};
-    values.reserve(values.size() + std::size_t{1} * picture->width * picture->height);
-    for (int y = 0; y < picture->height; ++y) {
-        for (int x = 0; x < picture->width; ++x) {
-            const std::uint8_t* pixel = picture->at(x, y);
-            values.push_back(static_cast<jint>(0xff000000u | pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_picture(JNIEnv* env, jclass, jint mostPixels,
+                                                                    jint patienceMillis) {
+    const std::optional<Bitmap> picture = Application::waitForPicture(std::chrono::milliseconds(patienceMillis));
+    if (!picture || picture->width <= 0 || picture->height <= 0 || mostPixels <= 0) return nullptr;
+    const Bitmap& screen = *picture;
+    const double shrink =
+        std::min(1.0, std::sqrt(static_cast<double>(mostPixels) / (static_cast<double>(screen.width) * screen.height)));
+    const int width = std::max(1, static_cast<int>(screen.width * shrink));
+    const int height = std::max(1, static_cast<int>(screen.height * shrink));
+    const jintArray array = env->NewIntArray(static_cast<jsize>(2 + std::int64_t{width} * height));
+    if (!array) return nullptr;
+    const jint size[] = {width, height};
+    env->SetIntArrayRegion(array, 0, std::size(size), size);
+    // Each pixel is the mean of the screen's pixels in its area, so that a picture smaller than the screen loses no
+    // line of it.
+    std::vector<jint> row(width);
+    for (int y = 0; y < height; ++y) {
+        const int top = static_cast<int>(std::int64_t{y} * screen.height / height);
+        const int bottom = static_cast<int>(std::int64_t{y + 1} * screen.height / height);
+        for (int x = 0; x < width; ++x) {
+            const int left = static_cast<int>(std::int64_t{x} * screen.width / width);
+            const int right = static_cast<int>(std::int64_t{x + 1} * screen.width / width);
+            std::uint64_t sums[3] = {};
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    const std::uint8_t* pixel = screen.at(sx, sy);
+                    for (int channel = 0; channel < 3; ++channel) sums[channel] += pixel[channel];
+                }
+            }
+            const std::uint64_t count = std::uint64_t{1} * (bottom - top) * (right - left);
+            const auto mean = [&](int channel) { return static_cast<std::uint32_t>(sums[channel] / count); };
+            row[x] = static_cast<jint>(0xff000000u | mean(0) << 16 | mean(1) << 8 | mean(2));
         }
+        env->SetIntArrayRegion(array, 2 + y * width, width, row.data());
     }
-    const jintArray array = env->NewIntArray(static_cast<jsize>(values.size()));
-    if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
     return array;
 }
 

@@ -7,11 +7,20 @@ const char* __asan_default_options() { return "handle_segv=0:intercept_tls_get_a
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
-// The JVM and Mesa never free their memory, and the C library loses the list of folders that it makes of LOCPATH, which
-// only tests set, in newlocale() and in a setlocale() that fails. Nothing else is excused.
+// The JVM and Mesa never free their memory, nor does the message bus that SDL opens on an X display; and the C library
+// loses the list of folders that it makes of LOCPATH, which only tests set, in newlocale() and in a setlocale() that
+// fails. Nothing else is excused.
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n"
-           "leak:_dri.so\nleak:libEGL_mesa.so\nleak:__argz_add_sep\n";
+    return "leak:libjvm.so
+leak:libjava.so
+leak:libzip.so
+leak:libjimage.so
+"
+           "leak:_dri.so
+leak:libEGL_mesa.so
+leak:libdbus-1.so
+leak:__argz_add_sep
+";
 }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }

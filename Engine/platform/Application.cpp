@@ -17,6 +17,7 @@
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/WorkQueue.h"
+#include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
 #include "Engine/render/Image.h"
@@ -188,7 +189,8 @@ void Application::drawFrame() {
 void Application::endFrame() {
     FrameEnds& ends = frameEnds();
     const GLView* view = GLView::getInstance();
-    if (view) view->noteDesktopRect();
+    // Only a dialog over the window needs to know where it is while a window manager drags it.
+    if (view) view->noteDesktopRect(covered);
     std::unique_lock lock(ends.mutex);
     if (ends.waiting > 0 && view) {
         lock.unlock();
@@ -255,8 +257,10 @@ bool Application::pumpEvents(InputTranslator& input) {
         if (isHiddenAfter(event, hidden) == hidden) {
             if (!hidden && !covered) input.handle(event);
         } else if (std::exchange(hidden, !hidden)) {
+            GLView::noteShown(true);
             applicationWillEnterForeground();
         } else {
+            GLView::noteShown(false);
             wasHidden = true;
             input.cancelAll();
             applicationDidEnterBackground();
@@ -268,6 +272,7 @@ bool Application::pumpEvents(InputTranslator& input) {
 }
 
 void Application::shutDown() {
+    DisplayLoss::closing();
     // quit() must be safe in a signal handler, so those waiting for a frame hear of it here.
     { const std::lock_guard lock(frameEnds().mutex); }
     frameEnds().ended.notify_all();
@@ -278,6 +283,7 @@ void Application::shutDown() {
     Settings::getInstance()->close();
     AudioEngine::getInstance()->closeDevice();
     GLView::close();
+    DisplayLoss::saved();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
+#include "Engine/platform/DisplayLoss.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
@@ -26,6 +27,7 @@ struct NotedRect {
     std::mutex mutex;
     std::optional<Rect> rect;
     bool focused = false;
+    bool shown = true;
 };
 
 void note(std::optional<Rect> rect, bool focused) {
@@ -85,6 +87,7 @@ GLView* GLView::create(const std::string& name, const LaunchOptions& options) {
 
 bool GLView::open(const std::string& title, const LaunchOptions& options) {
     if (!startVideo(options.windowless)) return false;
+    if (!options.windowless) DisplayLoss::watch();
     requestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect shape{0, 0, options.width, options.height};
@@ -105,14 +108,20 @@ bool GLView::open(const std::string& title, const LaunchOptions& options) {
     // The game takes no typing, and an input method must not swallow the back key.
     SDL_StopTextInput();
     Renderer::setAvailable();
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11)
+        DisplayLoss::watch(system.info.x11.display);
     frameSize = getPixelSize();
     setDesignResolutionSize(frameSize);
-    noteDesktopRect();
+    noteShown(true);
+    noteDesktopRect(true);
     return true;
 }
 
 void GLView::close() {
-    if (const GLView* view = getInstance()) SDL_HideWindow(view->window);
+    // A display that has gone away would never answer.
+    if (const GLView* view = getInstance(); view && !DisplayLoss::happened()) SDL_HideWindow(view->window);
     note(std::nullopt, false);
 }
 
@@ -139,13 +148,13 @@ Size GLView::getWindowSize() const {
     return Size(width, height);
 }
 
-Rect GLView::getDesktopRect() const {
+Rect GLView::getDesktopRect(bool askX) const {
     int x = 0, y = 0;
     SDL_GetWindowPosition(window, &x, &y);
     // While a window manager drags the window, X tells SDL where it went only once the drag is over.
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
+    if (askX && !DisplayLoss::happened() && SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
         Display* display = system.info.x11.display;
         ::Window child = 0;
         int rootX = 0, rootY = 0;
@@ -170,8 +179,20 @@ bool GLView::hadNotedFocus() {
     return noted.focused;
 }
 
-void GLView::noteDesktopRect() const {
-    note(getDesktopRect(), (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+void GLView::noteDesktopRect(bool askX) const {
+    note(getDesktopRect(askX), (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+}
+
+bool GLView::isNotedShown() {
+    NotedRect& noted = immortal<NotedRect>();
+    const std::lock_guard lock(noted.mutex);
+    return noted.shown;
+}
+
+void GLView::noteShown(bool shown) {
+    NotedRect& noted = immortal<NotedRect>();
+    const std::lock_guard lock(noted.mutex);
+    noted.shown = shown;
 }
 
 Size GLView::getPixelSize() const {

@@ -46,13 +46,18 @@ public:
     Vec2 toWorld(Vec2 share) const;
     // The window's size in the units of its mouse events.
     Size getWindowSize() const;
-    // Where the window lies on the desktop, in the same units, with y downwards from the desktop's top left.
-    Rect getDesktopRect() const;
+    // Where the window lies on the desktop, in the same units, with y downwards from the desktop's top left. While a
+    // window manager drags the window, only X itself knows where it is, and asking it costs a round trip, so it is
+    // asked only when `askX`.
+    Rect getDesktopRect(bool askX) const;
     // That rect as the window opened or as it was last noted, for any thread; nothing while there is no window.
     static std::optional<Rect> getNotedDesktopRect();
     // Whether the window had the keyboard when it was last noted, for any thread.
     static bool hadNotedFocus();
-    void noteDesktopRect() const;
+    void noteDesktopRect(bool askX) const;
+    // Whether the window is on the screen, neither minimised nor hidden, for any thread.
+    static bool isNotedShown();
+    static void noteShown(bool shown);
 
     // Draws a picture on black, and then shows it.
     void render(const std::function<void(Renderer&)>& draw);

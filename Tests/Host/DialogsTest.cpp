@@ -84,19 +84,9 @@ struct Dialogs : testing::Test {
     // By window, then by dialog.
     std::map<std::string, std::map<std::string, Dialog>> layOut(const std::string& language,
                                                                 const std::vector<Window>& windows) {
-        std::vector<std::string> command = {JAVA_COMMAND,
-                                            "-Djava.awt.headless=true",
-                                            "-Djava.library.path=" GAME_LIBRARY_DIR,
-                                            "-cp",
-                                            PROBES_JAR ":" GAME_LIBRARY_DIR "/host.jar",
-                                            "com.zarnic.host.swing.DialogSizes",
-                                            ASSET_DIR,
-                                            data.path(),
-                                            language,
-                                            kGameNotice.at(language)};
-        for (const Window& window : windows) command.push_back(window.name());
-        const auto [status, output] = runProgram(command, {.environment = {{"DISPLAY", std::nullopt}}});
-        EXPECT_EQ(status, 0) << output;
+        std::vector<std::string> arguments = {data.path(), language, kGameNotice.at(language)};
+        for (const Window& window : windows) arguments.push_back(window.name());
+        const std::string output = java("DialogSizes", arguments);
 
         std::map<std::string, std::map<std::string, Dialog>> dialogs;
         std::istringstream lines(output);
@@ -117,6 +107,21 @@ struct Dialogs : testing::Test {
             for (std::string text; std::getline(split, text, '\t');) dialog.lines.push_back(text);
         }
         return dialogs;
+    }
+
+    // What a probe of the package prints, given the asset folder and the arguments.
+    static std::string java(const std::string& probe, const std::vector<std::string>& arguments) {
+        std::vector<std::string> command = {JAVA_COMMAND,
+                                            "-Djava.awt.headless=true",
+                                            "-Djava.library.path=" GAME_LIBRARY_DIR,
+                                            "-cp",
+                                            PROBES_JAR ":" GAME_LIBRARY_DIR "/host.jar",
+                                            "com.zarnic.host.swing." + probe,
+                                            ASSET_DIR};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto [status, output] = runProgram(command, {.environment = {{"DISPLAY", std::nullopt}}});
+        EXPECT_EQ(status, 0) << output;
+        return output;
     }
 
     // Lays every dialog out over the window in both languages, and checks each.
@@ -178,15 +183,32 @@ TEST_F(Dialogs, EachButtonCarriesTheGamesSignAndOnlyANoticeClosesOnATapBesideIt)
 }
 
 TEST_F(Dialogs, NoWordStandsAloneOnALastLineAndTheSharedFileHasALineOfItsOwn) {
-    eachDialog({960, 640}, [](const std::string& name, const Expected&, const Dialog& dialog) {
+    const std::string folder = data / "Pictures/share";
+    eachDialog({960, 640}, [&](const std::string& name, const Expected&, const Dialog& dialog) {
         EXPECT_GE(dialog.shortestLastLine, kShortestLastLine);
         if (name != "share") return;
-        // The folder is named in words, and the file's name is whole.
-        ASSERT_GE(dialog.lines.size(), 2u);
+        // In the data folder that the player named, the folder is named by its path, which may run over lines of its
+        // own, and the file's name is whole.
+        ASSERT_GE(dialog.lines.size(), 3u);
         EXPECT_EQ(dialog.lines.back(), "1767000000000.png");
-        for (std::size_t i = 0; i + 1 < dialog.lines.size(); ++i)
-            EXPECT_EQ(dialog.lines[i].find('/'), std::string::npos) << dialog.lines[i];
+        std::string path;
+        for (std::size_t i = dialog.lines.size() - 1; i-- > 0 && path.size() < folder.size();)
+            path = dialog.lines[i] + path;
+        EXPECT_EQ(path, folder);
     });
+}
+
+TEST_F(Dialogs, ThePartsOfEveryPillMeetWithoutAGapAtAnyScale) {
+    // Those of 960x640, 1280x720, 1920x1080, 2436x1125, 2560x1440, 3840x2160 and 7680x4320, and some between.
+    const std::vector<std::string> scales = {"1", "1.125", "1.25",   "1.3333334", "1.5",   "1.6875", "1.7578125",
+                                             "2", "2.25",  "2.5375", "3",         "3.375", "4.5",    "6.75"};
+    std::istringstream lines(java("PillSeams", scales));
+    int pills = 0;
+    for (std::string line; std::getline(lines, line); ++pills) {
+        EXPECT_THAT(line, testing::EndsWith("|0|0"))
+            << "scale|colour|pixels where the card shows through|pixels of the shadow that stand out at a join";
+    }
+    EXPECT_EQ(pills, 3 * std::ssize(scales));
 }
 
 TEST_F(Dialogs, AWindowPartlyOffTheScreenKeepsTheCardOnThePartThatCanBeSeen) {

@@ -26,7 +26,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace {
 
@@ -219,11 +218,16 @@ TEST_F(Services, SharingTellsWhereThePictureIsAndReportsToACallbackThatClearsIts
     });
     social.shareWithImage(picture);
     social.shareWithImage(picture);
-    // The folder in words, and the file's name on a line of its own.
-    const auto told =
-        AllOf(HasSubstr("share folder of your Cake Shop pictures:\n"), EndsWith(".png"), Not(HasSubstr("/")));
+    // In a data folder that the player named, the folder where the file is by its path, in the player's language,
+    // and the file's name on a line of its own.
+    const std::string folder = data / "Pictures/share";
+    const auto told = AllOf(HasSubstr("It is in this folder:\n" + folder + "\n"), EndsWith(".png"));
     EXPECT_THAT(dialogs(), ElementsAre(told, told));
     EXPECT_EQ(reports, std::string(50, 'x'));
+
+    kivraFramework::Localization::getInstance()->setLanguage("zh");
+    social.shareWithImage(picture);
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(HasSubstr("它在这个文件夹里：\n" + folder + "\n"), EndsWith(".png"))));
 }
 
 // Also run under other locales, by the test after it.

@@ -15,9 +15,11 @@
 #include "Engine/render/LayerColor.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Engine/platform/XRequests.h"
 #include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tests/Support/XServer.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -245,6 +247,26 @@ TEST(Application, AHiddenWindowHasNoFramesAndLosesNoTime) {
     };
     application.run();
     EXPECT_THAT(application.story, ElementsAre("frame", "background", "foreground", "frame"));
+}
+
+TEST(Application, AsksXWhereTheWindowIsOnlyWhileADialogCoversIt) {
+    XServer x(640, 480, false);
+    if (!x.started()) GTEST_SKIP() << x.reason();
+    Application::configure({.width = 64, .height = 64});
+    TestApplication application;
+    application.onFrame = [](float) {};
+    ASSERT_TRUE(application.launch());
+    // The requests that the game's frames send to X, but for drawing.
+    const auto requests = [&](bool covered) {
+        Application::setCovered(covered);
+        const unsigned long before = xRequestsSent(SDL_GL_GetCurrentWindow());
+        for (int frame = 0; frame < 10; ++frame) application.step(1.f / 60, false);
+        return xRequestsSent(SDL_GL_GetCurrentWindow()) - before;
+    };
+    EXPECT_EQ(requests(false), 0u);
+    EXPECT_GE(requests(true), 10u);
+    EXPECT_EQ(requests(false), 0u);
+    application.shutDown();
 }
 
 // Tells the story of what it was drawn, and touched, in a frame.

@@ -5,8 +5,9 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.util.Map;
 
-// Where the host reads and writes. The pictures folder is made when the first picture is saved.
-public record Folders(File assets, File data, File pictures) {
+// Where the host reads and writes. The pictures folder is made when the first picture is saved. Among the desktop's
+// pictures it is known by name; in a data folder that the player named, only by its path.
+public record Folders(File assets, File data, File pictures, boolean picturesKnownByName) {
     private static final String PICTURES_ENTRY = "XDG_PICTURES_DIR=";
     private static final char UNREADABLE = '\uFFFD';
 
@@ -20,7 +21,7 @@ public record Folders(File assets, File data, File pictures) {
     public static Folders ofUser(File assets, Map<String, String> environment, String userHome) {
         String home = absolute(environment, "HOME", userHome);
         File data = dataFolder(absolute(environment, "XDG_DATA_HOME", home + "/.local/share") + "/cake-shop");
-        return new Folders(assets, data, new File(userPictures(environment, home), "Cake Shop"));
+        return new Folders(assets, data, new File(userPictures(environment, home), "Cake Shop"), true);
     }
 
     // The data folder of that name, made absolute. Java reads bytes that are not text in the locale's character set
@@ -37,7 +38,7 @@ public record Folders(File assets, File data, File pictures) {
 
     // A data folder that the player named holds the pictures too, so that nothing is written outside it.
     public static Folders under(File assets, File data) {
-        return new Folders(assets, data, new File(data, "Pictures"));
+        return new Folders(assets, data, new File(data, "Pictures"), false);
     }
 
     private static File userPictures(Map<String, String> environment, String home) {

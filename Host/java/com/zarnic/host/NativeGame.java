@@ -47,13 +47,21 @@ public final class NativeGame {
     // Whether the game's window had the keyboard at the end of the last frame. Any thread may call it.
     public static native boolean windowHasFocus();
 
+    // Whether the game's window is on the screen, neither minimised nor hidden. Any thread may call it.
+    public static native boolean windowIsShown();
+
+    // Once the toolkit has opened its display: a display that goes away, the game's or the dialogs', ends the game as
+    // SIGTERM does.
+    public static native void watchDisplays();
+
     // While a dialog lies over the window, the game runs on but neither draws nor hears the window's input. Any thread
     // may call it.
     public static native void setCovered(boolean covered);
 
-    // The game's screen as the frame under way leaves it: {width, height, then each pixel's RGB row by row from the
-    // top}, or null if no frame ends soon. Any thread but the game's, which it waits for.
-    public static native int[] picture();
+    // The game's screen as the frame under way leaves it, shrunk if need be to at most that many pixels: {width,
+    // height, then each pixel's RGB row by row from the top}, or null if no frame ends in that time. Any thread but the
+    // game's, which it waits for.
+    public static native int[] picture(int mostPixels, int patienceMillis);
 
     // Plays until the window closes, and gives the exit status.
     static native int run();

@@ -20,13 +20,15 @@ public final class SocialNetworkCenter {
     public native boolean nativeInit();
     public native void nativeNetworkResult(int result);
 
-    // The folder in words, and the file's name on a line of its own, so that it is never broken.
+    // The folder in words where the player knows it by name, else its path, and the file's name on a line of its own,
+    // so that it is never broken.
     public void shareWithImage(String path) {
         File picture = new File(path);
         File folder = picture.getAbsoluteFile().getParentFile();
         boolean inShareFolder = new File(host.folders().pictures(), SHARE_FOLDER).getAbsoluteFile().equals(folder);
-        String where = inShareFolder ? host.text(Text.READY_TO_SHARE)
-                                     : host.text(Text.READY_TO_SHARE_IN) + "\n" + folder.getPath();
+        String where = inShareFolder && host.folders().picturesKnownByName()
+            ? host.text(Text.READY_TO_SHARE)
+            : host.text(Text.READY_TO_SHARE_IN) + "\n" + folder.getPath();
         Prompt notice = host.notice(where + "\n" + picture.getName()).showing(Prompt.Picture.PHOTO);
         host.show(notice, confirmed -> nativeNetworkResult(SHARED));
     }

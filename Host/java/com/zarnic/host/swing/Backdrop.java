@@ -14,6 +14,10 @@ import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
 import java.awt.geom.Ellipse2D;
 import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.awt.image.DirectColorModel;
+import java.awt.image.Raster;
+import java.awt.image.WritableRaster;
 import javax.swing.BorderFactory;
 import javax.swing.JComponent;
 import javax.swing.JPanel;
@@ -34,22 +38,35 @@ final class Backdrop extends JPanel {
     // How far the card overshoots as it springs in.
     private static final float OVERSHOOT = 1.70158f;
 
+    // Of a picture of the game: the most pixels, the width and height before them, and its colours.
+    private static final int MOST_PICTURE_PIXELS = 2560 * 1440;
+    private static final int SIZE_FIELDS = 2;
+    private static final int[] RGB_MASKS = {0xff0000, 0xff00, 0xff};
+    private static final DirectColorModel RGB = new DirectColorModel(24, RGB_MASKS[0], RGB_MASKS[1], RGB_MASKS[2]);
+
     private BufferedImage dimmed;
+    private Backdrop below;
     private final float scale;
     private float cardScale = 1;
     private boolean alone;
 
-    // Null if no frame of the game ends soon; the dim is then drawn on its own. It waits for the game, so never on
-    // Swing's thread.
-    static BufferedImage dimmedPicture() {
-        int[] pixels = NativeGame.picture();
-        if (pixels == null || pixels.length < 2 || pixels[0] <= 0 || pixels[1] <= 0)
+    // Null if no frame of the game ends within the patience; the dim is then drawn on its own. It waits for the game,
+    // so never on Swing's thread. Up to 1440p the picture has the screen's own pixels, and a larger screen is shrunk to
+    // as many, as the host's small heap holds no more; it is enlarged where it is drawn, under the dim.
+    static BufferedImage dimmedPicture(int patienceMillis) {
+        int[] pixels = NativeGame.picture(MOST_PICTURE_PIXELS, patienceMillis);
+        if (pixels == null || pixels.length < SIZE_FIELDS || pixels[0] <= 0 || pixels[1] <= 0
+            || pixels.length != SIZE_FIELDS + pixels[0] * pixels[1])
             return null;
-        BufferedImage picture = new BufferedImage(pixels[0], pixels[1], BufferedImage.TYPE_INT_RGB);
-        picture.setRGB(0, 0, pixels[0], pixels[1], pixels, 2, pixels[0]);
+        int width = pixels[0];
+        int height = pixels[1];
+        // The picture is made over the game's own array, which is never copied.
+        DataBufferInt buffer = new DataBufferInt(pixels, width * height, SIZE_FIELDS);
+        WritableRaster raster = Raster.createPackedRaster(buffer, width, height, width, RGB_MASKS, null);
+        BufferedImage picture = new BufferedImage(RGB, raster, false, null);
         Graphics2D g = picture.createGraphics();
         g.setColor(Theme.DIM);
-        g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
+        g.fillRect(0, 0, width, height);
         g.dispose();
         return picture;
     }
@@ -71,16 +88,11 @@ final class Backdrop extends JPanel {
         return backdrop;
     }
 
-    // What a dialog shows now, dimmed, for one opened over it, as the game dims a popup beneath a notice.
-    static BufferedImage dimmed(Backdrop shown) {
-        BufferedImage picture = new BufferedImage(
-            Math.max(1, shown.getWidth()), Math.max(1, shown.getHeight()), BufferedImage.TYPE_INT_RGB);
-        Graphics2D g = picture.createGraphics();
-        shown.paint(g);
-        g.setColor(Theme.DIM);
-        g.fillRect(0, 0, picture.getWidth(), picture.getHeight());
-        g.dispose();
-        return picture;
+    // A dialog dimmed, as it is drawn, for one opened over it, as the game dims a popup beneath a notice.
+    static Backdrop over(Backdrop below, JComponent card) {
+        Backdrop backdrop = new Backdrop(null, 0, card);
+        backdrop.below = below;
+        return backdrop;
     }
 
     // A press and release on the backdrop, beside the card, runs the action.
@@ -170,6 +182,8 @@ final class Backdrop extends JPanel {
             graphics.fillRect(0, 0, getWidth(), getHeight());
         } else if (hidesTheGame()) {
             paintPattern(Theme.smooth(graphics));
+        } else if (below != null) {
+            paintBelow(graphics);
         } else if (dimmed != null) {
             paintPicture(graphics);
         } else {
@@ -195,6 +209,15 @@ final class Backdrop extends JPanel {
         g.dispose();
     }
 
+    // Printed, as painting it would paint it through its own window's buffer instead.
+    private void paintBelow(Graphics graphics) {
+        Graphics2D g = (Graphics2D) graphics.create();
+        below.print(g);
+        g.setColor(Theme.DIM);
+        g.fillRect(0, 0, getWidth(), getHeight());
+        g.dispose();
+    }
+
     // As the game letterboxes its picture in a window of another shape.
     private void paintPicture(Graphics graphics) {
         Graphics2D g = (Graphics2D) graphics.create();
@@ -206,6 +229,11 @@ final class Backdrop extends JPanel {
         double fit = Math.min((double) getWidth() / dimmed.getWidth(), (double) getHeight() / dimmed.getHeight());
         int width = (int) Math.round(dimmed.getWidth() * fit);
         int height = (int) Math.round(dimmed.getHeight() * fit);
+        // A picture shrunk from the window's size differs from its shape by less than one of its own pixels.
+        if (getWidth() - width <= Math.ceil(fit))
+            width = getWidth();
+        if (getHeight() - height <= Math.ceil(fit))
+            height = getHeight();
         g.drawImage(dimmed, (getWidth() - width) / 2, (getHeight() - height) / 2, width, height, null);
         g.dispose();
     }

@@ -1,9 +1,12 @@
 package com.zarnic.host.swing;
 
 import com.zarnic.host.GameWindow;
+import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
 import java.awt.BasicStroke;
 import java.awt.BorderLayout;
+import java.awt.Component;
+import java.awt.Container;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.awt.Graphics;
@@ -19,8 +22,8 @@ import java.awt.event.WindowEvent;
 import java.awt.geom.AffineTransform;
 import java.awt.geom.RoundRectangle2D;
 import java.awt.image.BufferedImage;
-import java.util.HashMap;
-import java.util.Map;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.function.Consumer;
 import javax.swing.BorderFactory;
 import javax.swing.Box;
@@ -28,10 +31,12 @@ import javax.swing.JComponent;
 import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
+import javax.swing.LayoutFocusTraversalPolicy;
 
 // One dialog, over the game's window: the game dimmed or hidden, and a card drawn to the window's scale, as the game
-// draws its own popups. Escape does what the cancel button does, Enter what the confirm button does, and closing the
-// window cancels. Swing's thread only.
+// draws its own popups. Return and Space press the button that has the focus, Tab moves the focus, and Escape and
+// closing the window cancel. A question opens with the focus on its cancel, which leaves things as they are, so that
+// Return alone never quits the game nor agrees to anything. Swing's thread only.
 final class Card {
     // In points.
     private static final float GAP = 14;
@@ -50,64 +55,132 @@ final class Card {
     private static final float NOTICE_PICTURE = 150;
     // The game's print of a photo.
     private static final String PHOTO = "makecake/album/print.png";
-    private static final Map<Prompt, Card> showing = new HashMap<>();
 
     // The window's whole content, at the window's size.
     Backdrop content;
     final Prompt prompt;
     private GameWindow over;
+    // The game dimmed, or null while there is no picture of it.
     private BufferedImage behind;
     private float scale;
     private final CakePicture cake;
     private final GameArt art;
-    // The dialog that a page was opened from, whose picture lies behind the page.
+    // The dialog that a page was opened from, which lies dimmed behind the page.
     private Card below;
     private final Consumer<Boolean> answer;
     private JDialog window;
-    private PillButton confirm;
+    // In the order in which Tab goes through them.
+    private final List<PillButton> buttons = new ArrayList<>();
+    private PillButton firstFocus;
     private boolean answered;
 
-    // A break hides the game, and its cake is the one whose candles the break blows out.
-    static Card openBreak(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, null, cake, art, answer).show());
+    // A prompt that is open already is not opened again. A dialog over the game's window is shown once a picture of the
+    // game lies behind it; a break hides the game, and its cake is the one whose candles the break blows out. A card
+    // that cannot be built or shown answers as cancelled.
+    static Card open(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        return open(prompt, over, art, cake, null, answer);
     }
 
     static CakePicture breakCake(GameWindow over) {
         return new CakePicture(CakePicture.TALL, over.scale());
     }
 
-    // Only the first answer counts.
-    void close(boolean confirmed) {
-        if (answered)
-            return;
-        answered = true;
-        showing.remove(prompt, this);
-        if (window != null) {
-            window.dispose();
-            if (over.isOpen())
-                Cover.closed(this);
-        }
-        // A page opened from another dialog hands the keys back to it.
-        showing.values().stream().findAny().ifPresent(Card::takeFocus);
-        answer.accept(confirmed);
+    // Laid out at once, and never shown: for what measures the cards.
+    static Card laidOut(Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Consumer<Boolean> answer) {
+        Card card = new Card(prompt, over, cake, art, answer);
+        card.content = card.build();
+        return card;
     }
 
-    // The picture of the game is dimmed already, or null.
-    static Card open(Prompt prompt, GameWindow over, BufferedImage behind, GameArt art, Consumer<Boolean> answer) {
-        return showing.computeIfAbsent(prompt, key -> new Card(prompt, over, behind, null, art, answer).show());
+    private static Card open(
+        Prompt prompt, GameWindow over, GameArt art, CakePicture cake, Card below, Consumer<Boolean> answer) {
+        Card open = Cover.showing(prompt);
+        if (open != null)
+            return open;
+        Card card = new Card(prompt, over, cake, art, answer);
+        card.below = below;
+        Cover.opened(card);
+        card.attempt(() -> {
+            card.content = card.build();
+            if (card.needsPicture()) {
+                Cover.showOverPicture(card);
+            } else {
+                card.show();
+            }
+        });
+        return card;
     }
 
-    // With no cake, the card is a dialog's; a break passes its own.
-    Card(
-        Prompt prompt, GameWindow over, BufferedImage behind, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
+    private Card(Prompt prompt, GameWindow over, CakePicture cake, GameArt art, Consumer<Boolean> answer) {
         this.prompt = prompt;
         this.over = over;
-        this.behind = behind;
         this.cake = cake;
         this.art = art;
         this.answer = answer;
         scale = over.scale();
-        content = build();
+    }
+
+    // Only the first answer counts. The cover goes before the window does, so that a key pressed once the card is gone
+    // reaches the game, and the keys go to the card below, whatever the window does as it goes.
+    void close(boolean confirmed) {
+        if (answered)
+            return;
+        answered = true;
+        Card top = Cover.closed(this);
+        try {
+            if (window != null)
+                window.dispose();
+        } finally {
+            answer.accept(confirmed);
+            if (top != null)
+                top.takeFocus();
+        }
+    }
+
+    // The player is not kept waiting for a card that broke: it goes, and answers as its cancel would.
+    void fail(Throwable failure) {
+        NativeGame.log("dialog", "The card \"" + name() + "\" failed, so it closes as cancelled: " + failure);
+        close(false);
+    }
+
+    boolean coversTheGame() {
+        return over.isOpen();
+    }
+
+    boolean isShown() {
+        return window != null && !answered;
+    }
+
+    GameWindow over() {
+        return over;
+    }
+
+    private void attempt(Runnable step) {
+        if (answered)
+            return;
+        try {
+            step.run();
+        } catch (RuntimeException | Error failure) {
+            fail(failure);
+        }
+    }
+
+    private String name() {
+        return prompt.title().isEmpty() ? prompt.message() : prompt.title();
+    }
+
+    // A dialog over the game's window dims a picture of the game; a page dims the dialog below it as it is drawn.
+    private boolean needsPicture() {
+        return coversTheGame() && cake == null && below == null;
+    }
+
+    // Null if no picture came in time.
+    void showOver(BufferedImage picture) {
+        if (answered)
+            return;
+        behind = picture;
+        content.setPicture(picture);
+        show();
     }
 
     private Backdrop build() {
@@ -120,6 +193,8 @@ final class Card {
             backdrop = Backdrop.alone(face);
         } else if (cake != null) {
             backdrop = Backdrop.covering(scale, face);
+        } else if (below != null) {
+            backdrop = Backdrop.over(below.content, face);
         } else {
             backdrop = Backdrop.dimming(behind, face);
         }
@@ -137,13 +212,15 @@ final class Card {
             scale = now.scale();
             if (cake != null)
                 cake.setScale(scale);
-            if (below != null)
-                behind = Backdrop.dimmed(below.content);
             boolean focused = window.isFocused();
-            confirm = null;
+            int focusedButton = buttons.indexOf(window.getMostRecentFocusOwner());
+            buttons.clear();
             content = build();
             window.setContentPane(content);
             bindKeys();
+            // The focus stays on the button that had it.
+            if (focusedButton >= 0)
+                buttons.get(focusedButton).requestFocusInWindow();
             if (focused)
                 takeFocus();
         } else {
@@ -159,12 +236,25 @@ final class Card {
         content.validate();
     }
 
-    // A picture of the game at the window's size; a page takes the dialog below it again.
+    // Hides the card with the game's window, and shows it again with the window. True if it came back.
+    boolean showWithWindow(boolean shown) {
+        if (window == null || window.isVisible() == shown)
+            return false;
+        window.setVisible(shown);
+        return shown;
+    }
+
+    // A picture of the game at the window's size. A page is drawn again over the dialog below it, and a break has
+    // nothing of the game to show.
     void showPicture(GameWindow pictured, BufferedImage picture) {
         if (picture == null || pictured.width() != over.width() || pictured.height() != over.height())
             return;
-        behind = below != null ? Backdrop.dimmed(below.content) : picture;
-        content.setPicture(behind);
+        if (below != null) {
+            content.repaint();
+        } else if (cake == null) {
+            behind = picture;
+            content.setPicture(picture);
+        }
     }
 
     // A notice has only OK to press.
@@ -177,13 +267,19 @@ final class Card {
         return new CakePicture(pictureHeight(), scale, photo);
     }
 
-    private Card show() {
+    private void show() {
         window = new JDialog();
         window.setUndecorated(true);
         window.setContentPane(content);
         window.setTitle(prompt.title().isEmpty() ? "Cake Shop" : prompt.title());
         window.setAlwaysOnTop(true);
         window.setResizable(false);
+        window.setFocusTraversalPolicy(new LayoutFocusTraversalPolicy() {
+            @Override
+            public Component getDefaultComponent(Container root) {
+                return firstFocus != null ? firstFocus : super.getDefaultComponent(root);
+            }
+        });
         window.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
@@ -193,7 +289,6 @@ final class Card {
         bindKeys();
         if (over.isOpen()) {
             window.setBounds(over.x(), over.y(), over.width(), over.height());
-            Cover.opened(this, over);
         } else {
             window.pack();
             cutToCard();
@@ -202,7 +297,6 @@ final class Card {
         content.springIn();
         window.setVisible(true);
         takeFocus();
-        return this;
     }
 
     // A desktop that cannot cut a window to a shape shows the card's corners on the plum behind it.
@@ -220,21 +314,16 @@ final class Card {
 
     // On release, or the game's window would get the release and take the Escape for its back key.
     private void bindKeys() {
-        bindKey(KeyEvent.VK_ESCAPE, () -> close(false));
-        if (confirm != null)
-            bindKey(KeyEvent.VK_ENTER, () -> close(true));
+        content.registerKeyboardAction(event
+            -> close(false),
+            KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
     }
 
+    // The window gives the focus back to the button that had it last, or at first to the one that the card opens on.
     void takeFocus() {
         window.toFront();
-        window.requestFocus();
-        if (confirm != null)
-            confirm.requestFocusInWindow();
-    }
-
-    private void bindKey(int key, Runnable action) {
-        content.registerKeyboardAction(
-            event -> action.run(), KeyStroke.getKeyStroke(key, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
+        Component owner = window.getMostRecentFocusOwner();
+        (owner != null ? owner : window).requestFocus();
     }
 
     // A titled text with nothing to choose is a page to read.
@@ -272,31 +361,39 @@ final class Card {
         int gap = Theme.pixels(GAP, scale);
         JPanel grid = clearPanel(new GridLayout(0, 2, gap, gap / 2));
         for (Prompt page : prompt.links()) {
-            grid.add(new PillButton(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, art, LINK_SIZE, scale,
-                () -> openPage(page)));
+            grid.add(
+                button(page.title(), PillButton.Colour.CHINA, PillButton.Sign.BOOK, LINK_SIZE, () -> openPage(page)));
         }
         return grid;
     }
 
     private void openPage(Prompt page) {
-        showing.computeIfAbsent(page, key -> {
-            Card card = new Card(page, over, Backdrop.dimmed(content), null, art, confirmed -> {});
-            card.below = this;
-            return card.show();
-        });
+        open(page, over, art, null, this, confirmed -> {});
     }
 
     private JComponent buttons() {
         JPanel row = clearPanel(new FlowLayout(FlowLayout.CENTER, Theme.pixels(GAP, scale), 0));
-        if (!prompt.cancel().isEmpty())
-            row.add(new PillButton(prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, art, BUTTON_SIZE,
-                scale, () -> close(false)));
+        PillButton cancel = null;
+        PillButton confirm = null;
+        if (!prompt.cancel().isEmpty()) {
+            cancel = button(
+                prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, BUTTON_SIZE, () -> close(false));
+            row.add(cancel);
+        }
         if (!prompt.confirm().isEmpty()) {
-            confirm = new PillButton(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, art, BUTTON_SIZE,
-                scale, () -> close(true));
+            confirm =
+                button(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, BUTTON_SIZE, () -> close(true));
             row.add(confirm);
         }
+        firstFocus = cancel != null && confirm != null ? cancel : confirm;
         return row;
+    }
+
+    private PillButton button(
+        String label, PillButton.Colour colour, PillButton.Sign sign, float size, Runnable press) {
+        PillButton button = new PillButton(label, colour, sign, art, size, scale, press);
+        buttons.add(button);
+        return button;
     }
 
     private void append(Box body, JComponent part) {

@@ -2,28 +2,38 @@ package com.zarnic.host.swing;
 
 import com.zarnic.host.GameWindow;
 import com.zarnic.host.NativeGame;
+import com.zarnic.host.Prompt;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
 import java.awt.Rectangle;
 import java.awt.image.BufferedImage;
 import java.util.ArrayList;
-import java.util.LinkedHashSet;
 import java.util.List;
-import java.util.Set;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import javax.swing.Timer;
 
-// While a card lies over the game's window, the game is covered: it runs on, but draws nothing and hears none of the
-// window's input, whatever a window manager does with the windows. Each card follows the game's window as it is moved
-// or takes another size, and then gets a new picture of the game at that size. Keys that go to the game's window, as
-// a window manager gives it the keyboard when its title bar is dragged, go to the topmost card instead. Swing's thread
-// only.
+// The cards that are open, in the order in which they opened, and the cover over the game. While a card lies over the
+// game's window, the game is covered: it runs on, but draws nothing and hears none of the window's input, whatever a
+// window manager does with the windows. The cover is set here alone, from the moment that such a card opens, so that
+// the picture behind it is of the last frame shown, until the last of them has closed or failed.
+//
+// Each card follows the game's window as it is moved or takes another size, and then gets a new picture of the game at
+// that size. Keys that go to the game's window, as a window manager gives it the keyboard when its title bar is
+// dragged, go to the topmost card instead, and so do the keys when a card closes. While the game's window is minimised
+// or hidden, so are the cards over it. Swing's thread only.
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
+    // A card waits for the first picture of the game no longer than a player would wait for it, and is shown over the
+    // dim alone if none came. Then the picture is waited for as long as the slowest frame takes: a large screen drawn
+    // without a graphics card takes more than a second.
+    private static final int FIRST_PATIENCE_MILLIS = 500;
+    private static final int LATER_PATIENCE_MILLIS = 5000;
 
-    private static final Set<Card> cards = new LinkedHashSet<>();
+    private static final List<Card> cards = new ArrayList<>();
+    // Those that are not shown until a picture of the game lies behind them.
+    private static final List<Card> waiting = new ArrayList<>();
     private static final Timer timer = new Timer(FOLLOW_MILLIS, event -> follow());
     // The game's pictures are waited for off Swing's thread.
     private static final ExecutorService painter = Executors.newSingleThreadExecutor(work -> {
@@ -31,44 +41,122 @@ final class Cover {
         thread.setDaemon(true);
         return thread;
     });
-    // The size of the last picture asked for.
+    // The size of the last picture that came, or null if the last that was asked for did not come.
     private static GameWindow pictured;
+    private static boolean asking;
 
     private Cover() {}
 
-    static void opened(Card card, GameWindow over) {
-        NativeGame.setCovered(true);
-        if (cards.isEmpty())
-            pictured = over;
+    // The open card of that prompt, or null.
+    static Card showing(Prompt prompt) {
+        for (Card card : cards) {
+            if (card.prompt.equals(prompt))
+                return card;
+        }
+        return null;
+    }
+
+    // Whatever fails on Swing's thread while cards are open, in their own code or in Swing's as it lays them out or
+    // paints them, closes them as cancelled. Swing may start another thread for its events after a while with no
+    // window, so each card that opens sees to it.
+    static void opened(Card card) {
+        Thread.currentThread().setUncaughtExceptionHandler((thread, failure) -> failAll(failure));
         cards.add(card);
+        if (!card.coversTheGame())
+            return;
+        cover();
         timer.start();
     }
 
-    static void closed(Card card) {
+    // Shows the card once there is a picture of the game, taken since the cover was set, or once none came in time.
+    static void showOverPicture(Card card) {
+        waiting.add(card);
+        askForPicture(card.over(), FIRST_PATIENCE_MILLIS);
+    }
+
+    // Gives the topmost card that is still shown, which takes the keys, or null.
+    static Card closed(Card card) {
         cards.remove(card);
-        if (!cards.isEmpty())
+        waiting.remove(card);
+        cover();
+        for (int i = cards.size() - 1; i >= 0; --i) {
+            if (cards.get(i).isShown())
+                return cards.get(i);
+        }
+        return null;
+    }
+
+    // One picture is asked for at a time, off Swing's thread, and each card that shows the game gets it.
+    private static void askForPicture(GameWindow now, int patienceMillis) {
+        if (asking)
             return;
-        timer.stop();
-        NativeGame.setCovered(false);
+        asking = true;
+        painter.execute(() -> {
+            BufferedImage picture = dimmedPictureOrNull(patienceMillis);
+            EventQueue.invokeLater(() -> {
+                asking = false;
+                pictured = picture != null ? now : null;
+                for (Card card : new ArrayList<>(cards)) {
+                    try {
+                        if (waiting.remove(card))
+                            card.showOver(picture);
+                        else
+                            card.showPicture(now, picture);
+                    } catch (RuntimeException | Error failure) {
+                        card.fail(failure);
+                    }
+                }
+            });
+        });
+    }
+
+    private static void cover() {
+        boolean covered = cards.stream().anyMatch(Card::coversTheGame);
+        if (!covered)
+            timer.stop();
+        NativeGame.setCovered(covered);
+    }
+
+    private static BufferedImage dimmedPictureOrNull(int patienceMillis) {
+        try {
+            return Backdrop.dimmedPicture(patienceMillis);
+        } catch (RuntimeException | Error failure) {
+            NativeGame.log("dialog", "No picture of the game can be made for a card: " + failure);
+            return null;
+        }
+    }
+
+    private static void failAll(Throwable failure) {
+        for (Card card : new ArrayList<>(cards)) card.fail(failure);
     }
 
     private static void follow() {
-        GameWindow now = GameWindow.current();
+        GameWindow now = DesktopScale.inSwingSpace(GameWindow.current());
         if (!now.isOpen())
             return;
         Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
-        List<Card> open = new ArrayList<>(cards);
-        for (Card card : open) card.follow(now, screen);
-        if (NativeGame.windowHasFocus())
-            open.get(open.size() - 1).takeFocus();
-        if (pictured.width() == now.width() && pictured.height() == now.height())
+        List<Card> over = new ArrayList<>();
+        for (Card card : cards) {
+            if (card.coversTheGame() && card.isShown())
+                over.add(card);
+        }
+        // From the bottom up, so that a page comes back over the dialog that it was opened from.
+        boolean shown = NativeGame.windowIsShown();
+        boolean cameBack = false;
+        for (Card card : over) cameBack |= card.showWithWindow(shown);
+        if (!shown)
             return;
-        pictured = now;
-        painter.execute(() -> {
-            BufferedImage picture = Backdrop.dimmedPicture();
-            EventQueue.invokeLater(() -> {
-                for (Card card : cards) card.showPicture(now, picture);
-            });
-        });
+        for (Card card : over) {
+            try {
+                card.follow(now, screen);
+            } catch (RuntimeException | Error failure) {
+                card.fail(failure);
+            }
+        }
+        over.removeIf(card -> !card.isShown());
+        if (!over.isEmpty() && (cameBack || NativeGame.windowHasFocus()))
+            over.get(over.size() - 1).takeFocus();
+        if (pictured == null || pictured.width() != now.width() || pictured.height() != now.height())
+            askForPicture(now, LATER_PATIENCE_MILLIS);
     }
 }

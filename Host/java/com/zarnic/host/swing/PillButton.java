@@ -10,12 +10,15 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.Shape;
+import java.awt.event.KeyEvent;
 import java.awt.font.FontRenderContext;
 import java.awt.font.TextLayout;
 import java.awt.geom.AffineTransform;
 import java.awt.geom.RoundRectangle2D;
 import java.awt.image.BufferedImage;
+import javax.swing.InputMap;
 import javax.swing.JButton;
+import javax.swing.KeyStroke;
 
 // One of the game's pill buttons: its picture, stretched between its round ends, with its sign before the label, as
 // the game's popups have them. It shrinks and drops when pressed. The pointer over it brightens it, and the keys' focus
@@ -82,6 +85,10 @@ final class PillButton extends JButton {
         float width =
             Math.max(text.getAdvance() + (LABEL_LEFT + LABEL_RIGHT + LABEL_ROOM) * fit(), textSize * NARROWEST);
         setPreferredSize(new Dimension(Theme.pixels(width, scale), Theme.pixels(HEIGHT, scale)));
+        // Return presses it as Space does, while it has the focus.
+        InputMap keys = getInputMap(WHEN_FOCUSED);
+        keys.put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0, false), "pressed");
+        keys.put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0, true), "released");
         addActionListener(event -> action.run());
     }
 
@@ -136,7 +143,8 @@ final class PillButton extends JButton {
         g.dispose();
     }
 
-    // The round ends keep their shape, and the middle stretches.
+    // The round ends keep their shape, and the middle stretches. The parts meet between two pixels, as one that both
+    // covered in part would show the card through it, at any scale.
     private void paintPill(Graphics2D g, float width, float height, Shape face) {
         if (pill == null) {
             Theme.outlined(g, face, Theme.MINT);
@@ -145,10 +153,18 @@ final class PillButton extends JButton {
         float k = height / PICTURE_HEIGHT;
         int end = Math.round(END * pill.getHeight() / PICTURE_HEIGHT);
         int w = pill.getWidth();
-        float endWidth = END * k;
-        drawPart(g, 0, endWidth, 0, end, height);
-        drawPart(g, endWidth, width - endWidth, end, w - end, height);
-        drawPart(g, width - endWidth, width, w - end, w, height);
+        float left = betweenPixels(g, END * k);
+        float right = betweenPixels(g, width - END * k);
+        drawPart(g, 0, left, 0, end, height);
+        drawPart(g, left, right, end, w - end, height);
+        drawPart(g, right, width, w - end, w, height);
+    }
+
+    // The nearest place to x, in points, where one pixel ends and the next begins.
+    private static float betweenPixels(Graphics2D g, float x) {
+        AffineTransform toPixels = g.getTransform();
+        double pixel = Math.round(x * toPixels.getScaleX() + toPixels.getTranslateX());
+        return (float) ((pixel - toPixels.getTranslateX()) / toPixels.getScaleX());
     }
 
     private void drawPart(Graphics2D g, float left, float right, int fromX, int toX, float height) {

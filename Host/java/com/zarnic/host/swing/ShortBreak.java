@@ -16,12 +16,14 @@ final class ShortBreak {
     private int litCandles = CakePicture.CANDLES;
 
     static void play(Prompt prompt, GameWindow over, GameArt art, Consumer<Boolean> answer) {
-        new ShortBreak(prompt, over, art, answer).timer.start();
+        new ShortBreak(prompt, over, art, answer);
     }
 
+    // The candles burn from before the card opens, so that a card that fails at once stops them for good.
     private ShortBreak(Prompt prompt, GameWindow over, GameArt art, Consumer<Boolean> answer) {
         cake = Card.breakCake(over);
-        card = Card.openBreak(prompt, over, art, cake, watched -> {
+        timer.start();
+        card = Card.open(prompt, over, art, cake, watched -> {
             timer.stop();
             answer.accept(watched);
         });

@@ -7,7 +7,6 @@ import com.zarnic.host.Prompt;
 import java.awt.AWTError;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
-import java.awt.image.BufferedImage;
 import java.io.File;
 import java.util.function.Consumer;
 
@@ -23,24 +22,20 @@ public final class SwingFrontend implements Frontend {
     }
 
     @Override
-    public void ask(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+    public void ask(Prompt prompt, GameWindow window, Consumer<Boolean> answer) {
         NativeGame.log("dialog", prompt.title().isEmpty() ? prompt.message() : prompt.title());
         if (hasDisplay()) {
-            // Covered from the end of this frame, whose picture lies behind the card.
-            if (over.isOpen())
-                NativeGame.setCovered(true);
-            BufferedImage behind = over.isOpen() ? Backdrop.dimmedPicture() : null;
-            EventQueue.invokeLater(() -> Card.open(prompt, over, behind, art(), answer));
+            GameWindow over = DesktopScale.inSwingSpace(window);
+            EventQueue.invokeLater(() -> Card.open(prompt, over, art(), null, answer));
         } else {
             answer.accept(false);
         }
     }
 
     @Override
-    public void playBreak(Prompt prompt, GameWindow over, Consumer<Boolean> answer) {
+    public void playBreak(Prompt prompt, GameWindow window, Consumer<Boolean> answer) {
         if (hasDisplay()) {
-            if (over.isOpen())
-                NativeGame.setCovered(true);
+            GameWindow over = DesktopScale.inSwingSpace(window);
             EventQueue.invokeLater(() -> ShortBreak.play(prompt, over, art(), answer));
         } else {
             answer.accept(true);
@@ -60,7 +55,9 @@ public final class SwingFrontend implements Frontend {
             } catch (AWTError | LinkageError unreachable) {
                 hasDisplay = false;
             }
-            if (!hasDisplay)
+            if (hasDisplay)
+                NativeGame.watchDisplays();
+            else
                 NativeGame.log("dialog", "There is no X display, so dialogs only go to the log");
         }
         return hasDisplay;

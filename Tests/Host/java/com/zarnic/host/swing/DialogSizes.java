@@ -69,7 +69,7 @@ public final class DialogSizes implements Frontend {
         StringBuilder lines = new StringBuilder();
         for (Map.Entry<String, Prompt> dialog : prompts.entrySet()) {
             lines.append(
-                line(dialog.getKey(), new Card(dialog.getValue(), window, null, null, art, answers::add), window));
+                line(dialog.getKey(), Card.laidOut(dialog.getValue(), window, art, null, answers::add), window));
         }
         // A quarter of the window beyond the screen's left or right edge, and a twentieth beyond its top or bottom.
         int offX = window.width() / 4;
@@ -82,12 +82,12 @@ public final class DialogSizes implements Frontend {
             partlySeen("consent, off at the bottom right", window, art, new Rectangle(0, 0, seenWidth, seenHeight)));
         host.playBreak(watched -> {});
         lines.append(
-            line("short break", new Card(onBreak, window, null, Card.breakCake(window), art, answers::add), window));
+            line("short break", Card.laidOut(onBreak, window, art, Card.breakCake(window), answers::add), window));
         GameWindow planned = GameWindow.planned(window.width(), window.height());
         Prompt alreadyOpen = host.notice(host.text(Text.ALREADY_OPEN));
-        lines.append(line("already open", new Card(alreadyOpen, planned, null, null, art, answers::add), planned));
+        lines.append(line("already open", Card.laidOut(alreadyOpen, planned, art, null, answers::add), planned));
         Prompt unusable = host.notice(host.text(Text.FOLDER_UNUSABLE) + "\n" + data + "/a/folder/of/saves");
-        lines.append(line("folder unusable", new Card(unusable, planned, null, null, art, answers::add), planned));
+        lines.append(line("folder unusable", Card.laidOut(unusable, planned, art, null, answers::add), planned));
         return lines.toString();
     }
 
@@ -149,7 +149,7 @@ public final class DialogSizes implements Frontend {
     }
 
     private String partlySeen(String name, GameWindow window, GameArt art, Rectangle seen) {
-        Card card = new Card(prompts.get("consent"), window, null, null, art, answers::add);
+        Card card = Card.laidOut(prompts.get("consent"), window, art, null, answers::add);
         card.content.setSize(window.width(), window.height());
         card.content.keepCardWithin(seen);
         return line(name, card, window);
