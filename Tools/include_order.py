@@ -15,7 +15,8 @@ exactly the path that it resolves to.
 Usage: include_order.py ROOT [COMPILE_DATABASE]. Prints one line for each breach, naming the file, the line, the
 include and the rule, and exits 1 if there was any. What each source read is kept beside the database, so that the
 next run preprocesses only the sources that read a file or a folder that has changed since. Tools/ and Tests/ stand
-above everything; a test counts as the file that it mirrors for the libraries."""
+above everything; a test counts as the file that it mirrors for the libraries, and what all the tests share may see
+them all."""
 
 import contextlib
 import functools
@@ -45,6 +46,8 @@ LAYER_SUMMARY = "Host -> game folders -> KivraFramework -> Engine"
 SDL_PLACES = ("Engine/platform/", "Engine/audio/", "Engine/render/image/")
 X11_PLACES = ("Engine/platform/",)
 JDK_PLACES = ("Classes/KivraFramework/CrossPlatformAPI/", "Host/")
+# What the tests of every folder share, such as a desktop of their own or a JVM, and so may see every library.
+TEST_SUPPORT = "Tests/Support/"
 # The JDK's headers have no folder of their own name: theirs is the one that holds jni.h, with its sub-folders.
 JDK_MARK = "jni.h"
 KEPT_LIBRARIES = {
@@ -214,7 +217,7 @@ def library_rule(path, library):
     if library is None:
         return None
     says, places = KEPT_LIBRARIES[library]
-    if path.removeprefix("Tests/").startswith(places):
+    if path.removeprefix("Tests/").startswith(places) or path.startswith(TEST_SUPPORT):
         return None
     return f"{says} {', '.join(places)}"
 

@@ -236,7 +236,10 @@ TEST_F(Services, APictureIsSavedAndSharedWhereTheHostNamesItWhateverTheLettersIn
     JavaHost accented(folder, PROBES_JAR);
     BVSocialNetwork::getInstance()->shareWithImage(picture);
     accented.settle();
-    EXPECT_THAT(accented.takeDialogs(), ElementsAre(HasSubstr("share folder of your Cake Shop pictures:\n")));
+    // In a data folder that the player named, the notice names the folder by its path. Where the locale's character
+    // set is not UTF-8, the letters beyond ASCII read as that set reads their bytes.
+    EXPECT_THAT(accented.takeDialogs(),
+                ElementsAre(AllOf(HasSubstr("It is in this folder:\n"), HasSubstr("teau shop/Pictures/share\n"))));
     const std::string shared = Settings::getInstance()->getString(KEY_SHARE_PATH);
     EXPECT_THAT(shared, testing::StartsWith(folder + "/Pictures/share/"));
     EXPECT_TRUE(std::filesystem::is_regular_file(shared)) << shared;

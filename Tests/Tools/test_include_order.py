@@ -151,6 +151,7 @@ ALLOWED = [
     row("Classes/KivraFramework/CrossPlatformAPI/Jni.cpp", "#include <jni.h>\n#include <jvmti.h>\n"),
     row("Tests/Classes/Revode/Ways.cpp", '#include "Classes/Ways.h"\n#include "Engine/platform/Window.h"\n'),
     row("Tests/Engine/audio/Mixer.cpp", "#include <SDL_mixer.h>\n"),
+    row("Tests/Support/Desktop.cpp", "#include <X11/Xlib.h>\n#include <SDL.h>\n#include <jni.h>\n"),
     row("Engine/scene/Twice.cpp", '#include "Engine/core/Ref.h"\n#include "Engine/core/Ref.h"\n'),
     # Lines that only look like includes, in a comment and in a raw string.
     row("Engine/core/Quoted.cpp", '/*\n' + SHOP + '\n*/\nconst char* const kExample = R"(\n' + SHOP + '\n)";\n'),
