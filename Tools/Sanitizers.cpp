@@ -11,16 +11,8 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 // loses the list of folders that it makes of LOCPATH, which only tests set, in newlocale() and in a setlocale() that
 // fails. Nothing else is excused.
 const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so
-leak:libjava.so
-leak:libzip.so
-leak:libjimage.so
-"
-           "leak:_dri.so
-leak:libEGL_mesa.so
-leak:libdbus-1.so
-leak:__argz_add_sep
-";
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n"
+           "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\nleak:__argz_add_sep\n";
 }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
