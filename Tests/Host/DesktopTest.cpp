@@ -1,20 +1,16 @@
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <thread>
 
-#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Host/LaunchedGame.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/XServer.h"
-
-extern char** environ;
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -25,12 +21,8 @@ namespace {
 // Far longer than the game takes to start, or a card to follow its window, on a busy machine.
 constexpr auto kPatience = 60s;
 constexpr auto kPoll = 50ms;
-constexpr int kTiny = 16;
 // The cream of a card.
 constexpr unsigned kCream = 0xfffaf2;
-
-// The program that X knows the game's own window by; the host's cards are known by their Java class.
-constexpr const char* kGame = "java";
 
 // The real game on a desktop of the test's own, started as a player starts it, from a folder of its own.
 struct Desktop : testing::Test {
@@ -38,41 +30,24 @@ struct Desktop : testing::Test {
     void SetUp() override { GTEST_SKIP() << "the java command cannot load a sanitized library"; }
 #endif
 
-    ~Desktop() override {
-        if (game > 0) {
-            kill(game, SIGKILL);
-            waitpid(game, nullptr, 0);
-        }
-    }
-
-    // From the folder `place`, which holds its data folder and its output. `environment` is put before the
-    // command, as in a shell.
-    void play(const std::string& place, const std::string& size, const std::string& environment = "") {
+    // From the folder `place`, which holds its data folder and its output.
+    void play(const std::string& place, const std::string& size, LaunchedGame::Environment environment = {}) {
         here = folder / place;
-        std::filesystem::create_directories(here + "/data");
-        const std::string command = "cd " + here + " && exec env " + environment +
-                                    " timeout 120 " LAUNCHER " --language en --size " + size +
-                                    " --data-dir data >output 2>&1";
-        const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        ASSERT_EQ(posix_spawn(&game, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        game.emplace(here, size, std::move(environment));
     }
 
     // The exit status, once the game has ended by itself.
     int ended() {
-        int status = 0;
-        waitpid(game, &status, 0);
-        game = -1;
-        output = FileUtils::getInstance()->readFile(here + "/output").value_or("");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const int status = game->wait();
+        output = game->output();
+        return status;
     }
 
-    std::optional<XServer::Window> window(XServer& x, bool card) {
-        for (const XServer::Window& seen : x.windows()) {
-            const bool isGame = seen.program == kGame && seen.title == "Cake Shop";
-            // Java keeps windows of a pixel or two, never shown, beside its own.
-            if (card ? !isGame && seen.width > kTiny && seen.height > kTiny : isGame) return seen;
-        }
-        return std::nullopt;
+    static std::optional<XServer::Window> window(XServer& x, bool card) {
+        if (!card) return LaunchedGame::window(x);
+        const std::vector<XServer::Window> cards = LaunchedGame::cards(x);
+        if (cards.empty()) return std::nullopt;
+        return cards.front();
     }
 
     // Waits until the game's window and its card, which is never viewable while there is none, are as asked; false if
@@ -94,7 +69,7 @@ struct Desktop : testing::Test {
 
     const TempFolder folder;
     std::string here;
-    pid_t game = -1;
+    std::optional<LaunchedGame> game;
     std::string output;
 };
 
@@ -113,7 +88,7 @@ TEST_F(Desktop, ACardHidesWithItsMinimisedWindowAndComesBackWithIt) {
             << "the card stays on the desktop";
         x.restore(gameWindow);
         EXPECT_TRUE(waitUntil(x, covers)) << "the card does not come back over its window";
-        kill(game, SIGTERM);
+        game->signal(SIGTERM);
         EXPECT_EQ(ended(), 0) << output;
     }
 }
@@ -132,8 +107,7 @@ TEST_F(Desktop, ALostDisplayEndsTheGameAsSIGTERMDoesWithOneLineInTheLogAndNoCras
         } else {
             ASSERT_TRUE(waitUntil(x, [](const auto& game, const auto&) { return game.viewable; })) << "no window";
             // The game has launched once its first frame has saved the language.
-            for (auto waited = 0ms; waited < kPatience && std::system(("grep -rqs languageCode " + here).c_str());
-                 waited += kPoll)
+            for (auto waited = 0ms; waited < kPatience && !anyFileHolds(here, "languageCode"); waited += kPoll)
                 std::this_thread::sleep_for(kPoll);
         }
         x.kill();
@@ -152,15 +126,20 @@ TEST_F(Desktop, ALostDisplayEndsTheGameAsSIGTERMDoesWithOneLineInTheLogAndNoCras
 
 TEST_F(Desktop, ACardLiesOverItsWindowAndIsOfOneSizeInPixelsAtEveryDesktopScale) {
     // Java takes a scale from either, and only whole ones.
-    const char* scales[] = {"", "GDK_SCALE=2", "JAVA_TOOL_OPTIONS=-Dsun.java2d.uiScale=2",
-                            "JAVA_TOOL_OPTIONS=-Dsun.java2d.uiScale=1.25",
-                            "JAVA_TOOL_OPTIONS=-Dsun.java2d.uiScale=1.5"};
+    const std::pair<const char*, const char*> scales[] = {{"", ""},
+                                                          {"GDK_SCALE", "2"},
+                                                          {"JAVA_TOOL_OPTIONS", "-Dsun.java2d.uiScale=2"},
+                                                          {"JAVA_TOOL_OPTIONS", "-Dsun.java2d.uiScale=1.25"},
+                                                          {"JAVA_TOOL_OPTIONS", "-Dsun.java2d.uiScale=1.5"}};
     std::optional<XServer::Box> unscaled;
-    for (const char* scale : scales) {
-        SCOPED_TRACE(scale);
+    for (const auto& scale : scales) {
+        const auto& [variable, value] = scale;
+        SCOPED_TRACE(std::string(variable) + "=" + value);
         XServer x(3840, 2160, false);
         if (!x.started()) GTEST_SKIP() << x.reason();
-        play(std::to_string(&scale - scales), "1920x1080", scale);
+        LaunchedGame::Environment environment;
+        if (*variable) environment.emplace_back(variable, value);
+        play(std::to_string(&scale - scales), "1920x1080", environment);
         ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
         // Once the card has sprung in, it keeps its size.
         const unsigned long card = window(x, true)->id;
@@ -180,7 +159,7 @@ TEST_F(Desktop, ACardLiesOverItsWindowAndIsOfOneSizeInPixelsAtEveryDesktopScale)
         EXPECT_NEAR(face.height, unscaled->height, kRounding);
         EXPECT_NEAR(face.x, unscaled->x, kRounding);
         EXPECT_NEAR(face.y, unscaled->y, kRounding);
-        kill(game, SIGTERM);
+        game->signal(SIGTERM);
         EXPECT_EQ(ended(), 0) << output;
     }
 }

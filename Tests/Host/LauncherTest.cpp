@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Tests/Host/LaunchedGame.h"
 #include "Tests/Support/Locales.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
@@ -17,16 +19,6 @@ namespace {
 // Starting the whole game may take this long on a busy machine.
 constexpr std::chrono::seconds kLongestStart{120};
 constexpr std::chrono::milliseconds kPollTime{100};
-
-// The game writes in the folder while it is read, so a file may come or go.
-bool anyFileHolds(const std::string& folder, const std::string& text) {
-    std::error_code changed;
-    for (std::filesystem::recursive_directory_iterator entry(folder, changed), end; !changed && entry != end;
-         entry.increment(changed)) {
-        if (FileUtils::getInstance()->readFile(entry->path()).value_or("").find(text) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // Runs the real command, in a folder of its own and with no display.
 struct Launcher : testing::Test {

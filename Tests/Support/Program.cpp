@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 extern char** environ;
@@ -59,8 +61,18 @@ Program::Program(std::vector<std::string> command, Setup setup)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    if (setup.joinErrors) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    constexpr int kAppend = O_WRONLY | O_CREAT | O_APPEND;
+    constexpr mode_t kReadable = 0644;
+    if (setup.outputFile.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, setup.outputFile.c_str(), kAppend, kReadable);
+    }
+    if (setup.joinErrors) {
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    } else if (!setup.errorFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, setup.errorFile.c_str(), kAppend, kReadable);
+    }
     if (!setup.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, setup.folder.c_str());
 
     // It starts as from a terminal, whatever this process ignores or blocks: the tests send it signals.
@@ -164,21 +176,37 @@ void Program::signal(int number) const {
     if (pid > 0 && !status) ::kill(pid, number);
 }
 
+bool Program::reapBy(Clock::time_point until) {
+    int result = 0;
+    pid_t reaped = waitpid(pid, &result, WNOHANG);
+    for (; reaped == 0 && Clock::now() < until; reaped = waitpid(pid, &result, WNOHANG)) usleep(kPollMicroseconds);
+    if (reaped != pid) return false;
+    status = shellStatus(result);
+    return true;
+}
+
+std::optional<int> Program::endsWithin(std::chrono::milliseconds time) {
+    if (!status && reapBy(Clock::now() + time)) {
+        closeInput();
+        while (readUntil(deadline)) {
+        }
+    }
+    return status;
+}
+
 int Program::wait() {
     if (status) return *status;
     closeInput();
     while (readUntil(deadline)) {
     }
     // Its output has ended or the time has passed, and a program that has closed its output may still be ending.
-    int result = 0;
-    pid_t reaped = waitpid(pid, &result, WNOHANG);
-    for (; reaped == 0 && Clock::now() < deadline; reaped = waitpid(pid, &result, WNOHANG)) usleep(kPollMicroseconds);
-    if (reaped == 0) {
+    if (!reapBy(deadline)) {
         written += "\n[killed, as it still ran after " + std::to_string(patience.count()) + " s]\n";
         ::kill(pid, SIGKILL);
+        int result = 0;
         waitpid(pid, &result, 0);
+        status = shellStatus(result);
     }
-    status = shellStatus(result);
     return *status;
 }
 
@@ -187,4 +215,17 @@ Finished runProgram(std::vector<std::string> command, Program::Setup setup, std:
     program.write(input);
     const int status = program.wait();
     return {status, program.output()};
+}
+
+bool onPath(const std::string& name) {
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
+    const char* variable = std::getenv("PATH");
+    const std::string folders = variable ? variable : "";
+    for (std::size_t start = 0; start < folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }

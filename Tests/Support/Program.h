@@ -16,6 +16,8 @@ struct ProgramSetup {
     // Variables to set, or with no value to remove, in the environment that it gets.
     std::vector<std::pair<std::string, std::optional<std::string>>> environment;
     bool joinErrors = false;
+    // Files that its output and its errors go to, appended, in place of the pipe to the test and the test's own errors.
+    std::string outputFile, errorFile;
     std::chrono::seconds patience{300};
 };
 
@@ -44,6 +46,8 @@ public:
     const std::string& output() const { return written; }
 
     void signal(int number) const;
+    // Its status, as wait() gives it, if it ends within that time; it is not killed if it does not.
+    std::optional<int> endsWithin(std::chrono::milliseconds time);
     // Reads the rest of its output, and gives its status as a shell would: its exit code, or 128 and the signal that
     // ended it. One that outlasts its patience is killed, and its output says so.
     int wait();
@@ -52,6 +56,8 @@ private:
     void closeInput();
     // Reads what comes by then. False once the output has ended or the time has passed.
     bool readUntil(std::chrono::steady_clock::time_point until);
+    // Whether it has ended by then, and so has a status.
+    bool reapBy(std::chrono::steady_clock::time_point until);
 
     pid_t pid = -1;
     int input = -1;
@@ -70,3 +76,6 @@ struct Finished {
     std::string output;
 };
 Finished runProgram(std::vector<std::string> command, Program::Setup setup = {}, std::string_view input = {});
+
+// Whether a folder that PATH names holds a program of that name.
+bool onPath(const std::string& name);

@@ -1,19 +1,17 @@
 #include "Tests/Support/XServer.h"
 
+// Before X's headers, whose macros take some of its names.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -21,29 +19,19 @@ using namespace std::chrono_literals;
 
 // Far longer than a server or a window manager takes to start on a busy machine.
 constexpr auto kStartPatience = 30s;
+// As long as a test may last: the server and the window manager live as long as it does.
+constexpr auto kLifetime = 900s;
 constexpr auto kPoll = 50ms;
 
-// Its output goes nowhere; `parentsEnd` is closed in it.
-pid_t spawn(const std::vector<std::string>& command, int parentsEnd = -1) {
-    std::vector<char*> arguments;
-    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (parentsEnd >= 0) posix_spawn_file_actions_addclose(&actions, parentsEnd);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
+// What they say goes nowhere.
+const Program::Setup kQuiet{.outputFile = "/dev/null", .errorFile = "/dev/null", .patience = kLifetime};
 
-void stop(pid_t& pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
+// Asks it to end, as a session's end does, and waits for it.
+void stop(std::optional<Program>& program) {
+    if (!program) return;
+    program->signal(SIGTERM);
+    program->wait();
+    program.reset();
 }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
@@ -66,21 +54,23 @@ std::string text(Display* display, ::Window window, Atom property) {
 }  // namespace
 
 XServer::XServer(int width, int height, bool windowManager) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-        why = "no pipe";
+    if (!onPath("Xvfb") || (windowManager && !onPath("openbox"))) {
+        why = std::string(onPath("Xvfb") ? "openbox" : "Xvfb") + " is not installed";
         return;
     }
-    // The server names a free display itself, on the pipe.
-    server = spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
-                    std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
-                   pipe[0]);
-    close(pipe[1]);
-    std::string number;
-    for (char c; server > 0 && read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(pipe[0]);
-    if (server <= 0 || number.empty()) {
-        why = "Xvfb cannot be started";
+    // The server names a free display itself, on its output.
+    server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                            std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
+                                            "tcp", "-noreset"},
+                   Program::Setup{.errorFile = "/dev/null", .patience = kLifetime});
+    for (auto waited = 0ms;
+         waited < kStartPatience && server->output().find('\n') == std::string::npos && server->readFor(kPoll);
+         waited += kPoll) {
+    }
+    const std::string number = server->output().substr(0, server->output().find('\n'));
+    if (number.empty() || number.size() == server->output().size() ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+        why = "Xvfb cannot be started: " + server->output();
         return;
     }
     display = ":" + number;
@@ -101,16 +91,12 @@ XServer::XServer(int width, int height, bool windowManager) {
 }
 
 bool XServer::startWindowManager() {
-    manager = spawn({"openbox", "--sm-disable"});
-    if (manager <= 0) return false;
+    manager.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, kQuiet);
     // A window manager is at work once it names itself on the root window.
     const Atom check = XInternAtom(connection, "_NET_SUPPORTING_WM_CHECK", False);
     for (auto waited = 0ms; waited < kStartPatience; waited += kPoll) {
         if (!text(connection, DefaultRootWindow(connection), check).empty()) return managed = true;
-        if (waitpid(manager, nullptr, WNOHANG) == manager) {
-            manager = -1;
-            return false;
-        }
+        if (manager->endsWithin(0ms)) return false;
         std::this_thread::sleep_for(kPoll);
     }
     return false;
@@ -192,10 +178,34 @@ XServer::Box XServer::extentOf(unsigned long window, unsigned colour) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+bool XServer::hasKeys(unsigned long window) {
+    if (!connection) return false;
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(connection, &focus, &revert);
+    // A toolkit may give the keys to a window of its own inside the one that it shows.
+    for (::Window at = focus; at != None && at != PointerRoot;) {
+        if (at == window) return true;
+        ::Window root = 0, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(connection, at, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        at = at == root ? None : parent;
+    }
+    return false;
+}
+
+void XServer::press(const std::string& keys) {
+    const Finished pressed = runProgram({"xdotool", "key", keys}, {.joinErrors = true});
+    EXPECT_EQ(pressed.status, 0) << "xdotool key " << keys << ": " << pressed.output;
+}
+
 void XServer::kill() {
     if (connection) XCloseDisplay(connection);
     connection = nullptr;
-    if (server > 0) ::kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
-    server = -1;
+    if (server) {
+        server->signal(SIGKILL);
+        server->wait();
+        server.reset();
+    }
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Tests/Support/Program.h"
+
 struct _XDisplay;
 
-// An X server of the test's own, as a desktop of that size, with or without a window manager, and a look at its
-// windows as a person sees them. DISPLAY names it from then on, in this process and those that it starts, and SDL
+// An X server of the test's own, as a desktop of that size, with or without a window manager, a look at its windows as
+// a person sees them, and a keyboard. DISPLAY names it from then on, in this process and those that it starts, and SDL
 // draws on it. `reason` says why there is none where one cannot be started.
 class XServer {
 public:
@@ -40,13 +41,19 @@ public:
         bool operator==(const Box&) const = default;
     };
     Box extentOf(unsigned long window, unsigned colour);
+    // Whether the window, or one inside it, has the keyboard.
+    bool hasKeys(unsigned long window);
+    // Presses and lets go of keys as xdotool names them (Return, space, Tab, shift+Tab, Escape), through the server's
+    // test extension, as a player's keyboard would, to whatever window has the keyboard. Tests that press keys skip
+    // where xdotool is not installed.
+    void press(const std::string& keys);
     // The server goes away, as at a logout.
     void kill();
 
 private:
     bool startWindowManager();
 
-    pid_t server = -1, manager = -1;
+    std::optional<Program> server, manager;
     _XDisplay* connection = nullptr;
     std::string display, why;
     bool managed = false;
