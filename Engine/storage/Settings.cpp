@@ -12,6 +12,7 @@
 #include "Engine/storage/FileDescriptor.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/SettingsFile.h"
+#include "Engine/storage/SettingsWriter.h"
 #include "Engine/storage/Value.h"
 
 namespace engine {
@@ -93,69 +94,81 @@ bool Settings::open(const std::string& folder) {
     // The spare was read without what was in its way, and the store holds it all.
     for (const std::string& aside : spare->getMovedAside()) report(Problem::MovedAside, aside);
     failing = spareFailing = false;
+    storeForbidden = store->getForbidden();
+    spareForbidden = spare->getForbidden();
+    writer = std::make_unique<SettingsWriter>(folder, folderLock, *store, *spare);
     save();
     return true;
 }
 
 void Settings::close() {
     if (store && unsaved) save();
+    finishWriting();
+    writer.reset();
     store.reset();
     spare.reset();
     folderLock.reset();
+    saved.reset();
 }
 
 void Settings::commit() {
+    takeOutcomes();
     if (!store || !unsaved) return;
     if (failing && --framesUntilRetry > 0) return;
     save();
 }
 
-// What is written into a folder that was removed would be lost with it, so the folder is made again, and locked again
-// against another process, before each save. The copies see for themselves that their files went with it.
-bool Settings::keepFolder() {
-    struct stat locked {};
-    struct stat there {};
-    if (fstat(folderLock->get(), &locked) == 0 && stat(folder.c_str(), &there) == 0 && locked.st_dev == there.st_dev &&
-        locked.st_ino == there.st_ino) {
-        return true;
-    }
-    logError("The data folder {} is no longer there, and is made again", folder);
-    FileUtils::createDirectory(folder);
-    auto lock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
-    if (!*lock || flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
-        logError("The data folder {} cannot be made again and locked: {}", folder, std::strerror(errno));
-        return false;
-    }
-    folderLock = std::move(lock);
-    return true;
-}
-
 void Settings::save() {
     revision = std::min(revision + 1, SettingsFile::kLastRevision);
-    unsaved = !keepFolder() || !store->write(values, revision);
-    if (!unsaved) {
-        // The store is safe; a spare that misses this commit catches up with the next.
-        const bool spareSaved = spare->write(values, revision);
-        if (!spareSaved && !spareFailing && spare->getForbidden().empty()) {
-            logError("The spare copy of the game cannot be saved: {}", spare->getError());
-            report(Problem::Unwritable);
-        }
-        spareFailing = !spareSaved;
-    } else if (!failing && store->getForbidden().empty()) {
-        logError("The game cannot be saved: {}", store->getError());
-        report(Problem::Unwritable);
-    }
-    failing = unsaved;
+    writer->write(std::make_shared<const std::map<std::string, std::string>>(values), revision);
+    unsaved = false;
     framesUntilRetry = kFramesBetweenRetries;
 }
 
+void Settings::takeOutcomes() {
+    if (!writer) return;
+    for (SettingsWriter::Outcome& outcome : writer->takeOutcomes()) {
+        storeForbidden = outcome.storeForbidden;
+        spareForbidden = outcome.spareForbidden;
+        if (outcome.storeSaved) {
+            saved = std::move(outcome.state);
+            if (!outcome.spareSaved && !spareFailing && spareForbidden.empty()) {
+                logError("The spare copy of the game cannot be saved: {}", outcome.spareError);
+                report(Problem::Unwritable);
+            }
+            spareFailing = !outcome.spareSaved;
+        } else {
+            if (!failing && storeForbidden.empty()) {
+                logError("The game cannot be saved: {}", outcome.storeError);
+                report(Problem::Unwritable);
+            }
+            // Tried again a while after it failed, whatever came since.
+            unsaved = true;
+            framesUntilRetry = kFramesBetweenRetries;
+        }
+        failing = !outcome.storeSaved;
+    }
+}
+
+void Settings::finishWriting() {
+    if (!writer) return;
+    writer->finish();
+    takeOutcomes();
+}
+
+const std::map<std::string, std::string>& Settings::getSaved() const {
+    static const std::map<std::string, std::string> nothing;
+    return saved ? *saved : nothing;
+}
+
 void Settings::remindOfUnsavedProgress() {
+    takeOutcomes();
     if (!store || (!failing && !spareFailing)) return;
-    const SettingsFile& failed = failing ? *store : *spare;
-    if (failed.getForbidden().empty()) {
+    const std::string& forbidden = failing ? storeForbidden : spareForbidden;
+    if (forbidden.empty()) {
         report(Problem::Unwritable);
     } else {
-        report(Problem::Unreadable, failed.getForbidden());
+        report(Problem::Unreadable, forbidden);
     }
 }
 

@@ -261,10 +261,21 @@ bool SettingsFile::write(const Values& newValues, int newRevision) {
     }
     values = newValues;
     revision = newRevision;
-    // With the log folded back at once, it holds no more than one commit. A checkpoint that fails, on a full disk,
-    // leaves the commit in the log, and the next one tries again.
-    sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    foldBackLargeLog();
     return true;
+}
+
+// A commit appends to the log without a sync, and survives a kill all the same. Folding the log back into the file
+// syncs both, so it waits until the log has grown larger than the file: the copy needs no more than twice its own room
+// on the disk, and a save seldom syncs. A checkpoint that fails, on a full disk, leaves the log as it was, and the next
+// commit tries again.
+void SettingsFile::foldBackLargeLog() {
+    struct stat file {};
+    struct stat log {};
+    if (stat(path.c_str(), &file) != 0 || stat(sidePath("-wal").c_str(), &log) != 0 || log.st_size <= file.st_size) {
+        return;
+    }
+    sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SettingsFile::writeDifferences(const Values& newValues) {

@@ -10,9 +10,9 @@ struct sqlite3;
 
 namespace engine {
 
-// One SQLite copy of the settings. A write appends to the write-ahead log and then folds the log back into the file, so
-// that the log never grows to more than what one commit changed: the copy needs little more room on the disk than its
-// own size. It survives the process being killed, and is whole or absent after a power cut.
+// One SQLite copy of the settings. A write appends to the write-ahead log, which is folded back into the file once it
+// holds more than the file: the copy needs no more than twice its own room on the disk. It survives the process being
+// killed, and is whole or absent after a power cut, when it may be a few commits behind.
 class SettingsFile {
 public:
     using Values = std::map<std::string, std::string>;
@@ -65,6 +65,7 @@ private:
     bool reopen();
     bool run(const std::string& sql);
     bool writeDifferences(const Values& newValues);
+    void foldBackLargeLog();
 
     std::string path;
     std::unique_ptr<sqlite3, Closer> database;

@@ -149,7 +149,8 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
                 if (kill == 0) Abuse::enrich();
                 std::ofstream journal(journalFile + ".new");
                 game.player.enterShop();
-                append(journal, Settings::getInstance()->getAll());
+                Settings::getInstance()->finishWriting();
+                append(journal, Settings::getInstance()->getSaved());
                 game.onSaved = [&](const SavedValues& values) { append(journal, values); };
                 fs::rename(journalFile + ".new", journalFile);
                 for (;;) game.takeTurns(300);
@@ -170,7 +171,7 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
 
         inOwnProcess([&] {
             drive::Driver game({.dataDir = data.path()});
-            // The kill may have come between a frame's commit and its entry in the journal.
+            // The kill may have come between a write and its entry in the journal.
             SavedValues told = lastWholeEntry(journalFile), saved = Settings::getInstance()->getAll();
             EXPECT_FALSE(isHalfPurchase(told, saved));
             for (const char* key : {"key_lv_hearts", "THIS_DAY_KEY"})

@@ -30,7 +30,7 @@ public:
     void takeTurns(int monkeyFrames);
 
     drive::Player player;
-    // Called after each frame that has changed the settings.
+    // Called with what the store holds, after each frame in which a write of the settings has finished.
     std::function<void(const SavedValues&)> onSaved;
 
 private:
@@ -42,7 +42,7 @@ private:
 
     drive::Monkey monkey;
     std::mt19937 chance;
-    SavedValues lastSaved;
+    SavedValues lastSaved, lastWritten;
     int playerFramesLeft = 0;
     std::string awaitedSight;
 };
