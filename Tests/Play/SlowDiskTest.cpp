@@ -1,13 +1,11 @@
 // Play on a disk whose syncs are slow, as a laptop's hard disk, a busy SD card or a home on the network is.
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include "Engine/storage/Settings.h"
+#include "Tests/Support/Game.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/drive/bot/Player.h"
 #include "Tools/slowdisk/SlowDisk.h"
@@ -38,12 +36,7 @@ TEST(SlowDisk, TheThreadThatRunsTheFramesMakesNoSyncInADayOfPlay) {
 // the disk was slow.
 TEST(SlowDisk, SIGTERMDuringASlowWriteStillWritesTheLastStateAndWaitsForNoMore) {
     const TempFolder data;
-    int told[2];
-    ASSERT_EQ(pipe(told), 0);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(told[0]);
+    inOwnProcess([&] {
         slowdisk::setDelay(100ms);
         int frames = 0;
         long syncsAtTheSignal = 0;
@@ -58,25 +51,15 @@ TEST(SlowDisk, SIGTERMDuringASlowWriteStillWritesTheLastStateAndWaitsForNoMore) 
             for (;;) game.frames();
         } catch (const drive::Failure&) {
         }
-        const std::string report = fmt::format("{} {}", frames, slowdisk::syncsInAll() - syncsAtTheSignal);
-        _exit(write(told[1], report.data(), report.size()) == std::ssize(report) ? 0 : 1);
-    }
-    close(told[1]);
-    std::string report;
-    for (char c; read(told[0], &c, 1) == 1;) report += c;
-    close(told[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it was ended at once";
+        // The write on its way and the last one, and what closing the copies syncs as it folds their logs back and
+        // removes them: a few writes' worth, where each of the thirty commits that came during the slow write would
+        // take one.
+        EXPECT_LE(slowdisk::syncsInAll() - syncsAtTheSignal, 5 * kSyncsOfAWrite);
+        slowdisk::setDelay({});
 
-    int frames = 0;
-    long syncsOnTheWayOut = 0;
-    ASSERT_EQ(std::sscanf(report.c_str(), "%d %ld", &frames, &syncsOnTheWayOut), 2) << report;
-    Settings saved;
-    ASSERT_TRUE(saved.open(data.path()));
-    EXPECT_EQ(saved.getInt("frames_played"), frames);
-    EXPECT_GE(frames, 30);
-    // The write on its way and the last one, and what closing the copies syncs as it folds their logs back and removes
-    // them: a few writes' worth, where each of the thirty commits that came during the slow write would take one.
-    EXPECT_LE(syncsOnTheWayOut, 5 * kSyncsOfAWrite);
+        Settings saved;
+        ASSERT_TRUE(saved.open(data.path()));
+        EXPECT_EQ(saved.getInt("frames_played"), frames);
+        EXPECT_GE(frames, 30);
+    });
 }
