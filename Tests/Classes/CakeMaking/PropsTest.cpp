@@ -154,6 +154,9 @@ TEST(Pot, StoresItsLatestContentsUpright) {
     pot->setFlourIncreasePercent(1);
     pot->storeMaterialsInPot();
     EXPECT_NE(Pot::getMaterialsInPotTexture(), empty.get());
+    // At once, while its file is still on its way to the disk.
+    EXPECT_GT(Pot::getMaterialsInPotTexture()->getCoverage().bounds.size.height,
+              empty->getCoverage().bounds.size.height);
     WorkQueue::finishAll();
     const Image* stored = Image::createWithFile(game.getDataDir() + "/materialImage.png");
     ASSERT_NE(stored, nullptr);
