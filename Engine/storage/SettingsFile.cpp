@@ -266,13 +266,15 @@ bool SettingsFile::write(const Values& newValues, int newRevision) {
 }
 
 // A commit appends to the log without a sync, and survives a kill all the same. Folding the log back into the file
-// syncs both, so it waits until the log has grown larger than the file: the copy needs no more than twice its own room
-// on the disk, and a save seldom syncs. A checkpoint that fails, on a full disk, leaves the log as it was, and the next
-// commit tries again.
+// syncs both, so it waits until the log has grown larger than the file, or than a few commits to a small file: the copy
+// needs no more than twice its own room on the disk, or that much beside it, and a save seldom syncs. A checkpoint that
+// fails, on a full disk, leaves the log as it was, and the next commit tries again.
 void SettingsFile::foldBackLargeLog() {
+    constexpr off_t kSmallLogBytes = 16 << 10;
     struct stat file {};
     struct stat log {};
-    if (stat(path.c_str(), &file) != 0 || stat(sidePath("-wal").c_str(), &log) != 0 || log.st_size <= file.st_size) {
+    if (stat(path.c_str(), &file) != 0 || stat(sidePath("-wal").c_str(), &log) != 0 ||
+        log.st_size <= std::max(file.st_size, kSmallLogBytes)) {
         return;
     }
     sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

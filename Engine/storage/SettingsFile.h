@@ -11,8 +11,9 @@ struct sqlite3;
 namespace engine {
 
 // One SQLite copy of the settings. A write appends to the write-ahead log, which is folded back into the file once it
-// holds more than the file: the copy needs no more than twice its own room on the disk. It survives the process being
-// killed, and is whole or absent after a power cut, when it may be a few commits behind.
+// holds more than the file, or than a few commits to a small one: the copy needs little more than twice its own room
+// on the disk. It survives the process being killed, and is whole or absent after a power cut, when it may be a few
+// commits behind.
 class SettingsFile {
 public:
     using Values = std::map<std::string, std::string>;
