@@ -583,9 +583,10 @@ TEST(Settings, ACommitWaitsForNoDiskAndTheNewestStateIsWrittenToBothCopies) {
             ASSERT_LE(std::stoi(saved.at("coins")), coins);
         }
     }
+    EXPECT_EQ(slowdisk::syncsHere(), 0);
+    // The end waits for the last write, and closes the copies.
     const long syncsBeforeTheEnd = slowdisk::syncsInAll();
     run.close();
-    EXPECT_EQ(slowdisk::syncsHere(), 0);
     // The write on its way, the last state, and what closing the copies syncs as it folds their logs back and removes
     // them: no queue of writes.
     EXPECT_LE(slowdisk::syncsInAll() - syncsBeforeTheEnd, 5 * kSyncsOfAWrite);
