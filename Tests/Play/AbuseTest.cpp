@@ -48,12 +48,13 @@ void append(std::ostream& journal, const SavedValues& values) {
     journal << std::quoted("") << std::quoted("") << std::endl;
 }
 
-SavedValues lastWholeEntry(const std::string& file) {
-    SavedValues whole, partial;
+std::vector<SavedValues> wholeEntries(const std::string& file) {
+    std::vector<SavedValues> whole;
+    SavedValues partial;
     std::ifstream journal(file);
     for (std::string key, value; journal >> std::quoted(key) >> std::quoted(value);) {
         if (key.empty())
-            whole = std::exchange(partial, {});
+            whole.push_back(std::exchange(partial, {}));
         else
             partial[key] = value;
     }
@@ -147,11 +148,14 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
             try {
                 Abuse game(chance(), data.path());
                 if (kill == 0) Abuse::enrich();
-                std::ofstream journal(journalFile + ".new");
+                // What each frame ended with, and what was written of it.
+                std::ofstream journal(journalFile + ".commits"), written(journalFile + ".new");
                 game.player.enterShop();
                 Settings::getInstance()->finishWriting();
-                append(journal, Settings::getInstance()->getSaved());
+                append(journal, Settings::getInstance()->getAll());
+                append(written, Settings::getInstance()->getSaved());
                 game.onSaved = [&](const SavedValues& values) { append(journal, values); };
+                game.onWritten = [&](const SavedValues& values) { append(written, values); };
                 fs::rename(journalFile + ".new", journalFile);
                 for (;;) game.takeTurns(300);
             } catch (const std::exception& error) {
@@ -171,9 +175,13 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
 
         inOwnProcess([&] {
             drive::Driver game({.dataDir = data.path()});
-            // The kill may have come between a write and its entry in the journal.
-            SavedValues told = lastWholeEntry(journalFile), saved = Settings::getInstance()->getAll();
-            EXPECT_FALSE(isHalfPurchase(told, saved));
+            // The kill may have come between a write and its entry in the journal. A write takes the newest commit,
+            // which may be several frames after the one written before it: each is whole, as the frames are.
+            SavedValues told = wholeEntries(journalFile).back(), saved = Settings::getInstance()->getAll();
+            const std::vector<SavedValues> frames = wholeEntries(journalFile + ".commits");
+            const auto written = std::ranges::find(frames.rbegin(), frames.rend(), saved);
+            ASSERT_NE(written, frames.rend()) << "the store holds what no frame ended with";
+            EXPECT_FALSE(isHalfPurchase(std::next(written) != frames.rend() ? *std::next(written) : saved, saved));
             for (const char* key : {"key_lv_hearts", "THIS_DAY_KEY"})
                 EXPECT_GE(std::stoi(saved[key]), std::stoi(told[key])) << key;
             game.frames(2);

@@ -121,10 +121,11 @@ void Abuse::watchFrame() {
     if (const SavedValues& saved = Settings::getInstance()->getAll(); saved != lastSaved) {
         if (isHalfPurchase(lastSaved, saved)) throw drive::Failure("half a purchase in " + placeOnScreen());
         lastSaved = saved;
+        fire(onSaved, saved);
     }
     if (const SavedValues& written = Settings::getInstance()->getSaved(); written != lastWritten) {
         lastWritten = written;
-        fire(onSaved, written);
+        fire(onWritten, written);
     }
     // An item is charged for as it lands, a moment before the one in hand goes back.
     if (!isDown(0) && !isDown(1))

@@ -30,8 +30,10 @@ public:
     void takeTurns(int monkeyFrames);
 
     drive::Player player;
-    // Called with what the store holds, after each frame in which a write of the settings has finished.
+    // Called after each frame that has changed the settings.
     std::function<void(const SavedValues&)> onSaved;
+    // Called with what the store holds, after each frame in which a write of the settings has finished.
+    std::function<void(const SavedValues&)> onWritten;
 
 private:
     void watchFrame();
