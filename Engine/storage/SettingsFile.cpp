@@ -94,6 +94,25 @@ std::string sideOf(const std::string& path, const char* ending) {
     return (realpath(path.c_str(), resolved) ? std::string(resolved) : path) + ending;
 }
 
+// Moves aside each file beside the copy that is in the way, saying why, and notes where it went. False if one is left.
+bool moveAsideBeside(const std::string& path, bool (*inTheWay)(const struct stat&), const char* why,
+                     std::vector<std::string>& movedAside) {
+    bool clear = true;
+    for (const char* ending : kSideEndings) {
+        const std::string side = sideOf(path, ending);
+        struct stat status {};
+        if (lstat(side.c_str(), &status) != 0 || !inTheWay(status)) continue;
+        const auto aside = FileUtils::setAside(side);
+        logError("{} {} and {}", side, why, aside ? "was moved to " + *aside : "cannot be moved aside");
+        if (aside) {
+            movedAside.push_back(*aside);
+        } else {
+            clear = false;
+        }
+    }
+    return clear;
+}
+
 bool sameText(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(x) == std::toupper(y); });
 }
@@ -198,21 +217,9 @@ std::string SettingsFile::sidePath(const char* ending) const { return sideOf(pat
 // SQLite can neither read nor replace a side file that is a folder, a link or a device, and would refuse every write;
 // on a pipe, its open would wait for ever. lstat() looks without opening anything. False if one is left in the way.
 bool SettingsFile::moveAsideSideFilesInTheWay() {
-    bool clear = true;
-    for (const char* ending : kSideEndings) {
-        const std::string side = sidePath(ending);
-        struct stat status {};
-        if (lstat(side.c_str(), &status) != 0 || S_ISREG(status.st_mode)) continue;
-        const auto aside = FileUtils::setAside(side);
-        logError("{} is no file of the saved game and {}", side,
-                 aside ? "was moved to " + *aside : "cannot be moved aside");
-        if (aside) {
-            movedAside.push_back(*aside);
-        } else {
-            clear = false;
-        }
-    }
-    return clear;
+    return moveAsideBeside(
+        path, [](const struct stat& status) { return !S_ISREG(status.st_mode); }, "is no file of the saved game",
+        movedAside);
 }
 
 bool SettingsFile::findForbidden() {
@@ -400,21 +407,8 @@ void SettingsFile::finishSettingAside() {
 // Without its store, SQLite would remove what stands beside it once the store is made again, though it may be the
 // last commits of a store that the player moved.
 bool SettingsFile::setAsideLoneSideFiles() {
-    bool clear = true;
-    for (const char* ending : kSideEndings) {
-        const std::string side = sidePath(ending);
-        struct stat status {};
-        if (lstat(side.c_str(), &status) != 0 || status.st_size == 0) continue;
-        const auto aside = FileUtils::setAside(side);
-        logError("{} stands without its store and {}", side,
-                 aside ? "was moved to " + *aside : "cannot be moved aside");
-        if (aside) {
-            movedAside.push_back(*aside);
-        } else {
-            clear = false;
-        }
-    }
-    return clear;
+    return moveAsideBeside(
+        path, [](const struct stat& status) { return status.st_size != 0; }, "stands without its store", movedAside);
 }
 
 bool SettingsFile::run(const std::string& sql) {

@@ -341,6 +341,26 @@ TEST(Settings, AStoreIsSetAsideWithEveryFileBesideItThoughKilledAfterAnyStep) {
     }
 }
 
+// A log whose store is gone, as an earlier version left one when it was killed while setting the store aside, holds
+// that store's last commits. It is moved aside whole, and never removed by the store that is made anew.
+TEST(Settings, ALogLeftWithoutItsStoreIsMovedAsideWhole) {
+    const TempFolder folder;
+    GameRun(folder).save(1);
+    commitToLog(folder / "settings.db", "UPDATE settings SET value = '5' WHERE key = 'coins'");
+    const std::string log = bytesOf(folder / "settings.db-wal");
+    fs::rename(folder / "settings.db", folder / "settings.db.damaged-1");
+    {
+        GameRun run(folder);
+        EXPECT_EQ(run.getInt("coins"), 1);
+        EXPECT_THAT(run.problems, ElementsAre(Problem::Restored));
+        run.save(2);
+    }
+    EXPECT_TRUE(bytesOf(folder / "settings.db-wal.damaged-1") == log);
+    const GameRun next(folder);
+    EXPECT_EQ(next.getInt("coins"), 2);
+    EXPECT_THAT(next.problems, IsEmpty());
+}
+
 // Another program's file is judged by reading it alone: it is left exactly as it is, with its journal or log, and the
 // player is told its name. The game's progress is kept in the other copy.
 TEST(Settings, AnotherProgramsDatabaseAtACopysNameIsLeftAsItIs) {
