@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 
 #include "Engine/core/Log.h"
@@ -343,12 +344,11 @@ int SettingsFile::read() {
     return SQLITE_OK;
 }
 
-std::vector<SettingsFile::Rename> SettingsFile::renamesToFinish(const std::string& aside) const {
+// What follows the copy's own rename: the files beside it go beside it, and it takes its new name.
+std::vector<SettingsFile::Rename> SettingsFile::renamesAfterTheCopy(const std::string& aside) const {
     std::vector<Rename> renames;
-    // Files beside a store that is there are its own.
-    if (!isThere(path))
-        for (const char* ending : kSideEndings)
-            if (isThere(sidePath(ending))) renames.push_back({sidePath(ending), aside + ending});
+    for (const char* ending : kSideEndings)
+        if (isThere(sidePath(ending))) renames.push_back({sidePath(ending), aside + ending});
     renames.push_back({aside + std::string(kMovingEnding), aside});
     return renames;
 }
@@ -361,9 +361,7 @@ std::vector<SettingsFile::Rename> SettingsFile::planSettingAside() const {
             std::ranges::any_of(kSideEndings, [&](const char* ending) { return isThere(aside + ending); }))
             continue;
         std::vector<Rename> renames{{path, moving}};
-        for (const char* ending : kSideEndings)
-            if (isThere(sidePath(ending))) renames.push_back({sidePath(ending), aside + ending});
-        renames.push_back({moving, aside});
+        std::ranges::copy(renamesAfterTheCopy(aside), std::back_inserter(renames));
         return renames;
     }
 }
@@ -396,8 +394,11 @@ void SettingsFile::finishSettingAside() {
             cutShort.push_back(entry.path().string().substr(0, entry.path().string().size() - kMovingEnding.size()));
     }
     for (const std::string& aside : cutShort) {
+        std::vector<Rename> renames = renamesAfterTheCopy(aside);
+        // Files beside a store that stands at the name by now are its own.
+        if (isThere(path)) renames.erase(renames.begin(), renames.end() - 1);
         bool moved = true;
-        for (const auto& [from, to] : renamesToFinish(aside))
+        for (const auto& [from, to] : renames)
             moved = moved && !isThere(to) && std::rename(from.c_str(), to.c_str()) == 0;
         logError("Setting {} aside to {} was cut short, and {}", path, aside,
                  moved ? "is finished" : "cannot be finished");

@@ -48,13 +48,6 @@ public:
     // The longest path that a copy can have: SQLite refuses one whose journal's name would be longer than it takes.
     static std::size_t getLongestPath();
 
-    // What stands at each step of setting a copy aside: the copy goes first, to a name that tells that its side files
-    // are on their way to beside it, and last to its new name. The next start finishes a move that a kill cut short.
-    struct Rename {
-        std::string from, to;
-    };
-    std::vector<Rename> planSettingAside() const;
-
     // Reads the file. A damaged one is set aside, with the files that SQLite keeps beside it, and counts as empty. A
     // missing one is made by the first write. One that may not be read, or is not the game's to write, is left as it
     // is, and never written.
@@ -65,8 +58,9 @@ public:
     // 0 for a file that is new or could not be read.
     int getRevision() const { return revision; }
     bool wasDamaged() const { return damaged; }
-    // Whether something that is no file stood at the name of one of the files that SQLite keeps beside this one, its
-    // log among them, and was moved aside. Whatever the log held is lost, and the file is read without it.
+    // Whether something stood at the name of one of the files that SQLite keeps beside this one, its log among them,
+    // that could not stay there, and was moved aside: a thing that is no file, or a file beside a missing one. The
+    // file is read without it.
     bool lostItsLog() const { return !movedAside.empty(); }
     // Where those things were moved.
     const std::vector<std::string>& getMovedAside() const { return movedAside; }
@@ -100,8 +94,15 @@ private:
     static Judgement judge(const std::string& path);
     static int connectTo(const std::string& path, const std::string& options, Connection& connection);
 
+    // The steps of setting a copy aside: the copy goes first, to a name that tells that its side files are on their
+    // way to beside it, and last to its new name. The next start finishes a move that a kill cut short.
+    struct Rename {
+        std::string from, to;
+    };
+    std::vector<Rename> planSettingAside() const;
+
     std::string sidePath(const char* ending) const;
-    std::vector<Rename> renamesToFinish(const std::string& aside) const;
+    std::vector<Rename> renamesAfterTheCopy(const std::string& aside) const;
     void finishSettingAside();
     bool setAsideLoneSideFiles();
     bool moveAsideSideFilesInTheWay();
