@@ -95,8 +95,11 @@ bool Settings::open(const std::string& folder) {
         logError("{} is left as it is and not written: {}", why->second, copy->getError());
         report(why->first, why->second);
     }
+    // A store that is simply not there, as once the player has moved another program's file away, is made again from
+    // the spare without a word.
     const bool readable = !leftAlone(*store);
-    if (readable && revision > 0 && (spareIsNewer || lostLog)) {
+    const bool storeWasLost = !store->wasMissing() || store->wasDamaged();
+    if (readable && revision > 0 && ((spareIsNewer && storeWasLost) || lostLog)) {
         logError("The saved game in {} was restored from its spare copy", folder);
         report(Problem::Restored);
     } else if (store->wasDamaged()) {

@@ -242,6 +242,7 @@ int SettingsFile::load() {
     values.clear();
     revision = 0;
     empty = false;
+    missing = false;
     known = false;
     owner = Owner::Game;
     marked = false;
@@ -258,7 +259,8 @@ int SettingsFile::load() {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         // A missing file is known to hold nothing; one that cannot be looked at may hold anything.
-        if (errno == ENOENT && setAsideLoneSideFiles()) {
+        missing = errno == ENOENT;
+        if (missing && setAsideLoneSideFiles()) {
             known = true;
             return SQLITE_OK;
         }
@@ -400,6 +402,7 @@ void SettingsFile::finishSettingAside() {
         bool moved = true;
         for (const auto& [from, to] : renames)
             moved = moved && !isThere(to) && std::rename(from.c_str(), to.c_str()) == 0;
+        damaged = true;
         logError("Setting {} aside to {} was cut short, and {}", path, aside,
                  moved ? "is finished" : "cannot be finished");
     }

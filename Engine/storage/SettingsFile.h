@@ -57,7 +57,10 @@ public:
     const Values& getValues() const { return values; }
     // 0 for a file that is new or could not be read.
     int getRevision() const { return revision; }
+    // Whether the file was damaged, and set aside by this start or by one that was cut short.
     bool wasDamaged() const { return damaged; }
+    // Whether no file stood at the path.
+    bool wasMissing() const { return missing; }
     // Whether something stood at the name of one of the files that SQLite keeps beside this one, its log among them,
     // that could not stay there, and was moved aside: a thing that is no file, or a file beside a missing one. The
     // file is read without it.
@@ -124,6 +127,7 @@ private:
     std::vector<std::string> movedAside;
     std::string forbidden;
     bool empty = false;
+    bool missing = false;
     Owner owner = Owner::Game;
     // Whether the file bears the mark of the game.
     bool marked = false;

@@ -333,7 +333,8 @@ TEST(Settings, AStoreIsSetAsideWithEveryFileBesideItThoughKilledAfterAnyStep) {
         {
             const GameRun run(folder);
             EXPECT_EQ(run.getInt("coins"), 1);
-            EXPECT_EQ(run.problems, step <= kSteps ? std::vector{Problem::Restored} : std::vector<Problem>{});
+            // Once the move is whole, the store is simply not there, and the spare holds all that it held.
+            EXPECT_EQ(run.problems, step < kSteps ? std::vector{Problem::Restored} : std::vector<Problem>{});
         }
         std::map<std::string, std::string> expected{{"settings.db", bytesOf(folder / "settings.db")}};
         for (const auto& [name, bytes] : before) expected["settings.db.damaged-1" + name.substr(11)] = bytes;
@@ -409,9 +410,16 @@ TEST(Settings, AnotherProgramsDatabaseAtACopysNameIsLeftAsItIs) {
                 EXPECT_EQ(run.problems.size(), 1u);
             }
             EXPECT_TRUE(filesOf(folder, copy) == planted);
-            const GameRun next(folder);
-            EXPECT_EQ(next.getInt("coins"), 2);
-            EXPECT_THAT(next.problems, ElementsAre(Problem::Foreign));
+            EXPECT_THAT(GameRun(folder).problems, ElementsAre(Problem::Foreign));
+
+            // Once the player has moved it away, as they are told, the game plays on with two copies.
+            for (const auto& [name, bytes] : planted) fs::remove(folder / name);
+            {
+                const GameRun moved(folder);
+                EXPECT_EQ(moved.getInt("coins"), 2);
+                EXPECT_THAT(moved.problems, IsEmpty());
+            }
+            EXPECT_EQ(SettingsFile(folder / copy).getValues(), (SettingsFile::Values{{"coins", "2"}}));
         }
     }
 }
@@ -595,6 +603,7 @@ TEST(Settings, WhatIsNoFileBesideEitherCopyIsMovedAsideAndToldOnce) {
                 const TempFolder folder;
                 GameRun(folder).save(1);
                 plant(folder / (copy + ending));
+                EXPECT_TRUE(SettingsFile::isOwnStore(folder / copy));
                 {
                     GameRun run(folder);
                     EXPECT_EQ(run.getInt("coins"), 1);
