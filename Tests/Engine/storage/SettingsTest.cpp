@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "Engine/core/Random.h"
@@ -314,7 +315,8 @@ TEST(Settings, AStoreIsSetAsideWithEveryFileBesideItThoughKilledAfterAnyStep) {
     prepared.write("settings.db", store.replace(0, 16, 16, 'x'));
     const auto before = filesOf(prepared, "settings.db");
 
-    // The store to the name that tells that it is on its way, the three files beside it, and the store to its new name.
+    // The store to the name that tells that it is on its way, the three files beside it, and the store to its new name;
+    // after those, a step that is never reached.
     constexpr int kSteps = 5;
     for (int step = 1; step <= kSteps + 1; ++step) {
         SCOPED_TRACE(step);
@@ -333,11 +335,12 @@ TEST(Settings, AStoreIsSetAsideWithEveryFileBesideItThoughKilledAfterAnyStep) {
         {
             const GameRun run(folder);
             EXPECT_EQ(run.getInt("coins"), 1);
-            // Once the move is whole, the store is simply not there, and the spare holds all that it held.
+            // Once the move is whole, the store is simply not there, and the game plays from the spare without a word.
             EXPECT_EQ(run.problems, step < kSteps ? std::vector{Problem::Restored} : std::vector<Problem>{});
         }
         std::map<std::string, std::string> expected{{"settings.db", bytesOf(folder / "settings.db")}};
-        for (const auto& [name, bytes] : before) expected["settings.db.damaged-1" + name.substr(11)] = bytes;
+        for (const auto& [name, bytes] : before)
+            expected["settings.db.damaged-1" + name.substr(std::strlen("settings.db"))] = bytes;
         EXPECT_TRUE(filesOf(folder, "settings.db") == expected);
     }
 }
