@@ -21,6 +21,17 @@ constexpr int kFramesBetweenRetries = 120;
 constexpr const char* kStoreName = "settings.db";
 constexpr const char* kSpareName = "settings-spare.db";
 
+// Why the game leaves a copy as it is, if it does: the problem to tell, and the file to name.
+std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const SettingsFile& copy) {
+    if (!copy.getForbidden().empty()) return std::pair{Settings::Problem::Unreadable, copy.getForbidden()};
+    switch (copy.getOwner()) {
+        case SettingsFile::Owner::NewerGame: return std::pair{Settings::Problem::Newer, copy.getPath()};
+        case SettingsFile::Owner::OtherProgram: return std::pair{Settings::Problem::Foreign, copy.getPath()};
+        case SettingsFile::Owner::Game: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Settings* Settings::getInstance() {
@@ -75,15 +86,20 @@ bool Settings::open(const std::string& folder) {
     values = newest.getValues();
     revision = newest.getRevision();
 
-    // A copy that may not be read is no damage. The game plays on with the other copy, if it has one, and saves nothing
-    // until the store can be read, so that both are as they were once its permissions are put right.
+    // A copy that may not be read is no damage, and one of a newer version or of another program is not the game's to
+    // write. The game plays on with the other copy, if it has one. While the store may not be read or is newer,
+    // nothing is saved, so that both are as they were once its permissions are put right or the newer version is back.
     for (const SettingsFile* copy : {store.get(), spare.get()}) {
-        if (copy->getForbidden().empty()) continue;
-        logError("{} may not be read, so it is left as it is and not written", copy->getForbidden());
-        report(Problem::Unreadable, copy->getForbidden());
+        const auto why = leftAlone(*copy);
+        if (!why) continue;
+        logError("{} is left as it is and not written: {}", why->second, copy->getError());
+        report(why->first, why->second);
     }
-    const bool readable = store->getForbidden().empty();
-    if (readable && revision > 0 && (spareIsNewer || lostLog)) {
+    // A store that is simply not there, as once the player has moved another program's file away, is made again from
+    // the spare without a word.
+    const bool readable = !leftAlone(*store);
+    const bool storeWasLost = !store->wasMissing() || store->wasDamaged();
+    if (readable && revision > 0 && ((spareIsNewer && storeWasLost) || lostLog)) {
         logError("The saved game in {} was restored from its spare copy", folder);
         report(Problem::Restored);
     } else if (store->wasDamaged()) {
@@ -130,19 +146,25 @@ bool Settings::keepFolder() {
     return true;
 }
 
+// Where another program's file stands at the store's name, the spare is the one copy.
+SettingsFile& Settings::savedFirst() const {
+    return store->getOwner() == SettingsFile::Owner::OtherProgram ? *spare : *store;
+}
+
 void Settings::save() {
     revision = std::min(revision + 1, SettingsFile::kLastRevision);
-    unsaved = !keepFolder() || !store->write(values, revision);
-    if (!unsaved) {
+    SettingsFile& first = savedFirst();
+    unsaved = !keepFolder() || !first.write(values, revision);
+    if (!unsaved && &first == store.get()) {
         // The store is safe; a spare that misses this commit catches up with the next.
         const bool spareSaved = spare->write(values, revision);
-        if (!spareSaved && !spareFailing && spare->getForbidden().empty()) {
+        if (!spareSaved && !spareFailing && !leftAlone(*spare)) {
             logError("The spare copy of the game cannot be saved: {}", spare->getError());
             report(Problem::Unwritable);
         }
         spareFailing = !spareSaved;
-    } else if (!failing && store->getForbidden().empty()) {
-        logError("The game cannot be saved: {}", store->getError());
+    } else if (const auto why = leftAlone(first); unsaved && !failing && (!why || why->first == Problem::Foreign)) {
+        logError("The game cannot be saved: {}", first.getError());
         report(Problem::Unwritable);
     }
     failing = unsaved;
@@ -151,11 +173,13 @@ void Settings::save() {
 
 void Settings::remindOfUnsavedProgress() {
     if (!store || (!failing && !spareFailing)) return;
-    const SettingsFile& failed = failing ? *store : *spare;
-    if (failed.getForbidden().empty()) {
-        report(Problem::Unwritable);
+    const auto why = leftAlone(failing ? savedFirst() : *spare);
+    // Beside another program's file, the game is saved all the same, in one copy.
+    if (!failing && why && why->first == Problem::Foreign) return;
+    if (why) {
+        report(why->first, why->second);
     } else {
-        report(Problem::Unreadable, failed.getForbidden());
+        report(Problem::Unwritable);
     }
 }
 

@@ -28,10 +28,14 @@ public:
         Unwritable,  // Changes are kept in memory until the disk takes them again.
         Unreadable,  // The file's permissions keep it from being read. It is left as it is, and nothing is saved until
                      // it can be read again.
-        MovedAside   // Something that is no file stood where SQLite keeps a file beside the spare, and was moved.
+        MovedAside,  // Something that is no file stood where SQLite keeps a file beside the spare, and was moved.
+        Newer,       // The file is a copy of a newer version of the game, which this one will not read. It is left as
+                     // it is, and nothing is saved while it is there.
+        Foreign      // The file at a copy's name is another program's, or holds no settings of the game. It is left as
+                     // it is, and the other copy alone is saved.
     };
-    // Tells the player of a problem. The file is the one that cannot be read, or where what was in the way went;
-    // empty for the other problems.
+    // Tells the player of a problem. The file is the one that cannot be read, that is left alone, or where what was in
+    // the way went; empty for the other problems.
     using ProblemHandler = std::function<void(Problem, const std::string& file)>;
 
     // Why open() refused a folder.
@@ -78,6 +82,7 @@ public:
 
 private:
     bool keepFolder();
+    SettingsFile& savedFirst() const;
     void save();
     void report(Problem problem, const std::string& file = "");
 
