@@ -69,6 +69,24 @@ std::size_t SettingsFile::getLongestPath() {
     return files ? files->mxPathname - std::strlen("-journal") : 0;
 }
 
+// Opened as a file that nothing changes, SQLite neither writes nor locks it, nor rolls back a journal beside it. Only
+// the file itself is read, so a copy whose first commit is still in its log is not known for the game's.
+bool SettingsFile::isOwnStore(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) return false;
+    sqlite3* opened = nullptr;
+    const std::string uri = fileUri(path) + "?mode=ro&immutable=1";
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (result != SQLITE_OK) return false;
+    const Statement version = prepare(opened, "PRAGMA user_version");
+    const Statement schema = prepare(opened, "SELECT count(*), group_concat(sql) FROM sqlite_schema");
+    if (!nextRow(version) || !nextRow(schema)) return false;
+    const int revision = sqlite3_column_int(version.get(), 0);
+    return revision >= 1 && revision <= kLastRevision && sqlite3_column_int(schema.get(), 0) == 1 &&
+           column(schema, 1) == kTable;
+}
+
 SettingsFile::SettingsFile(std::string path) : path(std::move(path)) {
     if (isDamage(load())) setAside();
 }

@@ -24,6 +24,9 @@ public:
     // The longest path that a copy can have: SQLite refuses one whose journal's name would be longer than it takes.
     static std::size_t getLongestPath();
 
+    // Whether the file is a copy that the game wrote. It is only read, never written, whatever it holds.
+    static bool isOwnStore(const std::string& path);
+
     // Reads the file. A damaged one is set aside and counts as empty. A missing one is made by the first write. One
     // that may not be read is left as it is, and never written.
     explicit SettingsFile(std::string path);

@@ -47,7 +47,8 @@ public final class Main {
             tellRefused(options, assets, folders.data());
             return FAILED;
         }
-        new Host(folders, new SwingFrontend(assets), Executors.newSingleThreadExecutor()).startServices();
+        Folders used = folders.withData(NativeGame.fileOf(NativeGame.dataFolder()));
+        new Host(used, new SwingFrontend(assets), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
     }
 
