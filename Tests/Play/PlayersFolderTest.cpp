@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
@@ -25,8 +26,8 @@ namespace {
 
 using Manifest = std::map<std::string, std::string>;
 
-// Every entry below the folder, with links never followed: its kind, its permissions and what it holds, by its path.
-// Whatever lies below `skipped` is left out.
+// Every entry below the folder, with links never followed, by its path: its kind, its permissions, and for a file its
+// length and a digest of its bytes, for a link where it leads. Whatever lies below `skipped` is left out.
 Manifest manifestOf(const fs::path& folder, const fs::path& skipped = {}) {
     Manifest entries;
     for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
@@ -37,7 +38,10 @@ Manifest manifestOf(const fs::path& folder, const fs::path& skipped = {}) {
         const fs::file_status status = fs::symlink_status(entry->path());
         std::string held = std::to_string(static_cast<int>(status.type())) + " " +
                            std::to_string(static_cast<int>(status.permissions()));
-        if (fs::is_regular_file(status)) held += " " + FileUtils::getInstance()->readFile(entry->path()).value();
+        if (fs::is_regular_file(status)) {
+            const std::string bytes = FileUtils::getInstance()->readFile(entry->path()).value();
+            held += " " + std::to_string(bytes.size()) + " bytes " + std::to_string(std::hash<std::string>()(bytes));
+        }
         if (fs::is_symlink(status)) held += " -> " + fs::read_symlink(entry->path()).string();
         entries[fs::relative(entry->path(), folder)] = held;
     }
