@@ -33,15 +33,6 @@ std::string absoluteFolder(const std::string& folder) {
     return (fs::absolute(folder, error) / "").lexically_normal();
 }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {

@@ -38,15 +38,6 @@ std::string unescaped(std::string_view text) {
     return path;
 }
 
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 // The whole of a record, or nothing if the file is none.
 std::optional<std::string> readRecord(int descriptor) {
     struct stat status {};

@@ -56,22 +56,19 @@ std::string pathOf(const std::string& file) { return FileUtils::getInstance()->g
 std::string canvasFile(const std::string& id) { return id + std::string(kCanvasEnding); }
 std::string thumbnailFile(const std::string& id) { return id + std::string(kThumbnailEnding); }
 
-// The game's record names the pictures of a photo that are on their way to the album, or out of it, for as long as the
-// index may not tell whether they are the album's.
-constexpr std::string_view kUnfinishedPicture = "album-picture";
-
 std::array<std::string, 2> picturesOf(const std::string& id) {
     return {pathOf(canvasFile(id)), pathOf(thumbnailFile(id))};
 }
 
 void beginPictures(const std::string& id) {
-    for (const std::string& path : picturesOf(id)) UnfinishedWrites::getInstance()->begin(kUnfinishedPicture, path);
+    for (const std::string& path : picturesOf(id))
+        UnfinishedWrites::getInstance()->begin(UserCakeStorageManager::kUnfinishedPicture, path);
 }
 
 void endPictures(const std::string& id, bool removed) {
     for (const std::string& path : picturesOf(id)) {
         if (removed) FileUtils::removeFile(path);
-        UnfinishedWrites::getInstance()->end(kUnfinishedPicture, path);
+        UnfinishedWrites::getInstance()->end(UserCakeStorageManager::kUnfinishedPicture, path);
     }
 }
 
@@ -205,14 +202,14 @@ void UserCakeStorageManager::removeUnfinishedPictures(const ValueMap& index) con
         for (const char* key : {KEY_CANVAS_FILE_PATH, KEY_THUMBNAIL_FILE_PATH}) named.insert(entry[key].asString());
 
     UnfinishedWrites* const record = UnfinishedWrites::getInstance();
-    for (const std::string& path : record->leftOver(kUnfinishedPicture)) {
+    for (const std::string& path : record->leftOver(UserCakeStorageManager::kUnfinishedPicture)) {
         std::error_code error;
         if (!named.contains(std::filesystem::path(path).filename()) &&
             std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
             logInfo("Removing {}, a picture that a run that was stopped left with no photo", path);
             FileUtils::removeFile(path);
         }
-        record->end(kUnfinishedPicture, path);
+        record->end(UserCakeStorageManager::kUnfinishedPicture, path);
     }
 }
 

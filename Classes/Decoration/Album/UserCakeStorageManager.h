@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Decoration/Album/UserCakeStorageDataItem.h"
@@ -27,6 +28,9 @@ public:
     using Photo = std::shared_ptr<const UserCakeStorageDataItem>;
 
     static constexpr std::size_t kPhotosPerCake = 6;
+    // The kind under which the game's record of unfinished writes names the pictures of a photo on their way into the
+    // album or out of it, for as long as the index may not tell whether they are the album's.
+    static constexpr std::string_view kUnfinishedPicture = "album-picture";
 
     // The pictures are of the cake view, which fits the design screen: the canvas at its size and the thumbnail fitted
     // into kThumbnailSize, each with the margin around it. A larger file is none that the game wrote.

@@ -203,7 +203,7 @@ TEST_F(PhotoStore, AStartRemovesOnlyThePicturesThatAStoppedRunLeftOnTheirWay) {
         for (const auto& list : {onTheirWay, unknown})
             for (const std::string& name : list) folder.write(name, "a picture");
         for (const std::string& name : onTheirWay)
-            UnfinishedWrites::getInstance()->begin("album-picture", folder / name);
+            UnfinishedWrites::getInstance()->begin(UserCakeStorageManager::kUnfinishedPicture, folder / name);
         startRun();
 
         const UserCakeStorageManager album;
