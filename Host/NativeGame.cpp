@@ -52,6 +52,10 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderPathTooLong
            Settings::getInstance()->getRefusal() == Settings::Refusal::TooLong;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderHoldsOthers(JNIEnv*, jclass) {
+    return Application::refusedForeignDataFolder();
+}
+
 JNIEXPORT jbyteArray JNICALL Java_com_zarnic_host_NativeGame_dataFolder(JNIEnv* env, jclass) {
     return toJavaBytes(env, FileUtils::getInstance()->getWritablePath());
 }

@@ -87,7 +87,8 @@ TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
         {folder / "not-a-folder", "zh", "dialog: 蛋糕店不能把存档放在"},
         {folder.deepFolder(4000), "en", "dddd\nIts path is too long."},
         {folder.deepFolder(4000), "zh", "dddd\n这个文件夹的路径太长了"},
-        {folder / "players", "en", "dialog: Cake Shop cannot keep its saved game in this folder"},
+        {folder / "players", "en", "players\nIt holds other files, and so does its folder cake-shop."},
+        {folder / "players", "zh", "players\n这个文件夹和其中的 cake-shop 文件夹里都有别的文件"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run({"--language", c.language, "--data-dir", c.folder}), 1);

@@ -83,6 +83,8 @@ TEST(DataFolder, IsTheOneNamedOnlyIfItHoldsNothingOfAnothersAndElseOneOfItsOwnIn
             EXPECT_EQ(chosen, expected == Named ? named.path() : inside) << c.folder;
             EXPECT_TRUE(fs::is_directory(chosen.value_or(""))) << c.folder;
         }
-        if (expected != Inside) EXPECT_EQ(fs::exists(inside), hadInside) << c.folder;
+        if (expected != Inside) {
+            EXPECT_EQ(fs::exists(inside), hadInside) << c.folder;
+        }
     }
 }

@@ -62,6 +62,8 @@ public final class Main {
             : Text.FOLDER_UNUSABLE.in(inChinese) + "\n" + shown(dataFolder.getPath());
         if (NativeGame.dataFolderPathTooLong())
             message += "\n" + Text.PATH_TOO_LONG.in(inChinese);
+        if (NativeGame.dataFolderHoldsOthers())
+            message += "\n" + Text.HOLDS_OTHERS.in(inChinese);
         Prompt notice = new Prompt("", message, Text.OK.in(inChinese), "");
         CountDownLatch answered = new CountDownLatch(1);
         new SwingFrontend(assets).ask(
