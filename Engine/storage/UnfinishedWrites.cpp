@@ -132,14 +132,19 @@ void UnfinishedWrites::close() {
 }
 
 void UnfinishedWrites::begin(std::string_view kind, const std::string& path) {
-    const std::lock_guard lock(mutex);
-    if (!file) return;
     const std::string named = absolute(path);
-    auto entries = pending.find(kind);
-    if (entries == pending.end()) entries = pending.emplace(std::string(kind), std::set<std::string>{}).first;
-    if (!entries->second.insert(named).second) return;
-    // It must be on the disk before the file is, or a power cut could leave the file unknown.
-    if (!append('+', kind, named) || fdatasync(file->get()) != 0) logError("Cannot note that {} is begun", named);
+    int descriptor = -1;
+    {
+        const std::lock_guard lock(mutex);
+        if (!file) return;
+        auto entries = pending.find(kind);
+        if (entries == pending.end()) entries = pending.emplace(std::string(kind), std::set<std::string>{}).first;
+        if (!entries->second.insert(named).second) return;
+        if (append('+', kind, named)) descriptor = file->get();
+    }
+    // It must be on the disk before the file is, or a power cut could leave the file unknown. The sync is outside the
+    // lock, so that the writes of other threads do not wait for it; the record is closed only once they are done.
+    if (descriptor < 0 || fdatasync(descriptor) != 0) logError("Cannot note that {} is begun", named);
 }
 
 void UnfinishedWrites::end(std::string_view kind, const std::string& path) {
