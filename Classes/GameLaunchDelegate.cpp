@@ -21,14 +21,18 @@ constexpr int kSaveLostText = 10700046;
 constexpr int kCannotSaveText = 10700047;
 constexpr int kCannotReadSaveText = 10700055;
 constexpr int kMovedAsideText = 10700056;
+constexpr int kNewerSaveText = 10700061;
+constexpr int kForeignSaveText = 10700062;
 
-// The two texts that name a file have a blank for it.
+// The texts that name a file have a blank for it.
 void tellPlayer(Settings::Problem problem, const std::string& file) {
     using enum Settings::Problem;
     const int text = problem == Restored     ? kSaveRestoredText
                      : problem == Lost       ? kSaveLostText
                      : problem == Unreadable ? kCannotReadSaveText
                      : problem == MovedAside ? kMovedAsideText
+                     : problem == Newer      ? kNewerSaveText
+                     : problem == Foreign    ? kForeignSaveText
                                              : kCannotSaveText;
     BVSystemFunction().popAlertDialog(StringHelper::fillBlank(localized(text), file).c_str(), "");
 }

@@ -15,6 +15,7 @@
 #include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 
 using namespace engine;
@@ -42,11 +43,21 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_configure(JNIEnv* env
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderInUse(JNIEnv*, jclass) {
-    return Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
+    return !Application::refusedForeignDataFolder() &&
+           Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderPathTooLong(JNIEnv*, jclass) {
-    return Settings::getInstance()->getRefusal() == Settings::Refusal::TooLong;
+    return !Application::refusedForeignDataFolder() &&
+           Settings::getInstance()->getRefusal() == Settings::Refusal::TooLong;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dataFolderHoldsOthers(JNIEnv*, jclass) {
+    return Application::refusedForeignDataFolder();
+}
+
+JNIEXPORT jbyteArray JNICALL Java_com_zarnic_host_NativeGame_dataFolder(JNIEnv* env, jclass) {
+    return toJavaBytes(env, FileUtils::getInstance()->getWritablePath());
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isChinese(JNIEnv*, jclass) {

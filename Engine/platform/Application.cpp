@@ -23,8 +23,10 @@
 #include "Engine/render/Image.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/DataFolder.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Engine/storage/UnfinishedWrites.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,7 @@ static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<void (*)()>:
 bool quitAsked() { return quitting || signalled; }
 
 std::atomic<bool> covered = false;
+bool foreignDataFolder = false;
 
 // Between the game thread, which ends the frames, and the threads that wait for a picture of one.
 struct FrameEnds {
@@ -109,13 +112,19 @@ bool Application::configure(const LaunchOptions& options) {
     immortal<LaunchOptions>() = options;
     FileUtils* files = FileUtils::getInstance();
     if (!options.assetDir.empty()) files->setAssetRoot(options.assetDir);
+    foreignDataFolder = false;
     if (options.dataDir.empty()) return true;
-    files->setWritablePath(options.dataDir);
+    const std::optional<std::string> folder = DataFolder::choose(options.dataDir);
+    foreignDataFolder = !folder;
+    if (!folder) return false;
+    files->setWritablePath(*folder);
     if (!Settings::getInstance()->open(files->getWritablePath())) return false;
     // Only now is no other run writing there.
-    files->removeDrafts(files->getWritablePath());
+    UnfinishedWrites::getInstance()->open(files->getWritablePath());
     return true;
 }
+
+bool Application::refusedForeignDataFolder() { return foreignDataFolder; }
 
 const LaunchOptions& Application::getOptions() { return immortal<LaunchOptions>(); }
 
@@ -281,6 +290,7 @@ void Application::shutDown() {
     WorkQueue::finishAll();
     Settings::getInstance()->commit();
     Settings::getInstance()->close();
+    UnfinishedWrites::getInstance()->close();
     AudioEngine::getInstance()->closeDevice();
     GLView::close();
     DisplayLoss::saved();

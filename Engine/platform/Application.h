@@ -26,10 +26,13 @@ public:
     virtual ~Application();
 
     // Sets the asset and data folders, opens the settings and removes the drafts that a killed run left in the data
-    // folder. False, with a line in the log, if another process has the data folder or it cannot be locked
-    // (Settings::getRefusal() tells which); the start is then refused, and nothing in the folder is touched. It needs
-    // no delegate.
+    // folder. A data folder that holds files of another's is not written into: the game keeps its own in a folder
+    // inside it (see DataFolder), and getWritablePath() tells where. False, with a line in the log, if another process
+    // has the data folder or it cannot be locked (Settings::getRefusal() tells which), or if the folder inside holds
+    // files of another's too; the start is then refused, and nothing in the folder is touched. It needs no delegate.
     static bool configure(const LaunchOptions& options);
+    // Whether configure() refused the data folder for that last reason.
+    static bool refusedForeignDataFolder();
     static const LaunchOptions& getOptions();
     // The options' language, or else the locale's, in two letters.
     static std::string getCurrentLanguageCode();

@@ -12,6 +12,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/storage/FileDescriptor.h"
+#include "Engine/storage/UnfinishedWrites.h"
 
 namespace fs = std::filesystem;
 
@@ -30,20 +31,6 @@ bool isRegularFile(const std::string& path) {
 std::string absoluteFolder(const std::string& folder) {
     std::error_code error;
     return (fs::absolute(folder, error) / "").lexically_normal();
-}
-
-// The draft is always a new file. Whatever stands at its name, a link planted there or one left by a run that was
-// killed, is removed rather than written through, for it could lead out of the folder.
-bool writeAndSync(const std::string& draft, std::string_view bytes) {
-    unlink(draft.c_str());
-    const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file) return false;
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return fsync(file.get()) == 0;
 }
 
 }  // namespace
@@ -137,18 +124,41 @@ std::optional<std::string> FileUtils::readFile(const std::string& name, std::siz
     return bytes;
 }
 
+std::string FileUtils::draftPath(const std::string& path, int number) {
+    return path + std::string(kDraftEnding) + (number == 0 ? "" : "-" + std::to_string(number + 1));
+}
+
+// The draft is always a new file, at the first of its names where nothing stands: whatever is at the others, a link
+// planted there or a file of the player's, is none of the game's, and is neither written through nor removed. The
+// record names the draft before it is made, so that the next start removes it if this run is stopped.
 bool FileUtils::writeFile(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + std::string(kDraftEnding);
-    if (!writeAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        // The draft goes first, so that nothing the log does can leave it behind.
-        const int error = errno;
-        unlink(draft.c_str());
-        logError("Cannot write {}: {}", path, std::strerror(error));
-        return false;
+    UnfinishedWrites* const record = UnfinishedWrites::getInstance();
+    int error = EEXIST;
+    for (int number = 0; number < kDraftNames && error == EEXIST; ++number) {
+        const std::string draft = draftPath(path, number);
+        struct stat status {};
+        if (lstat(draft.c_str(), &status) == 0) continue;
+        record->begin(UnfinishedWrites::kDraft, draft);
+        const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (!file) {
+            error = errno;
+            record->end(UnfinishedWrites::kDraft, draft);
+            continue;
+        }
+        const bool written =
+            writeAll(file.get(), bytes) && fsync(file.get()) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+        error = errno;
+        if (!written) unlink(draft.c_str());
+        record->end(UnfinishedWrites::kDraft, draft);
+        if (!written) break;
+        // The new name outlasts a power cut only once its folder is synced.
+        if (const FileDescriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY); folder)
+            fsync(folder.get());
+        return true;
     }
-    // The new name outlasts a power cut only once its folder is synced.
-    if (const FileDescriptor folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY); folder) fsync(folder.get());
-    return true;
+    logError("Cannot write {}: {}", path,
+             error == EEXIST ? "other things stand at every name of its draft" : std::strerror(error));
+    return false;
 }
 
 bool FileUtils::removeFile(const std::string& path) { return unlink(path.c_str()) == 0; }
@@ -169,43 +179,6 @@ std::optional<std::string> FileUtils::setAside(const std::string& path) {
         if (rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
         return aside;
     }
-}
-
-void FileUtils::removeDrafts(const std::string& folder) {
-    // The game writes no deeper than the share folder of its pictures (Pictures/share). Below that lie none of its
-    // files, and a player who named a folder of their own as the data folder may keep anything there.
-    constexpr int kDeepestDrafts = 2;
-    // Gathered first, for a folder set aside during the walk might be met again under its new name.
-    std::vector<fs::path> drafts, inTheWay;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        std::error_code ignored;
-        // A link is removed as the name that it is, and never followed.
-        const bool isFolder = fs::is_directory(entry->symlink_status(ignored));
-        if (isFolder &&
-            (name.ends_with(kDraftEnding) || name.find(kSetAsideMark) != name.npos || entry.depth() >= kDeepestDrafts))
-            entry.disable_recursion_pending();
-        if (name.ends_with(kDraftEnding)) (isFolder ? inTheWay : drafts).push_back(entry->path());
-    }
-    // One that cannot be removed is left for the next run.
-    for (const fs::path& draft : drafts) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-    }
-    for (const fs::path& draft : inTheWay) {
-        const auto aside = setAside(draft);
-        logError("{} is no draft and {}", draft.string(), aside ? "was moved to " + *aside : "cannot be moved aside");
-        if (!aside) continue;
-        const std::lock_guard lock(mutex);
-        setAsideDrafts.push_back({draft, *aside});
-    }
-}
-
-std::vector<FileUtils::SetAside> FileUtils::getSetAsideDrafts() const {
-    const std::lock_guard lock(mutex);
-    return setAsideDrafts;
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) {

@@ -44,6 +44,9 @@ public:
 
     // Writes beside the file, syncs and renames, so the file is replaced whole or not at all. A failure is logged.
     static bool writeFile(const std::string& path, std::string_view bytes);
+    // The names that a file's draft is written under: the first where nothing stands.
+    static constexpr int kDraftNames = 4;
+    static std::string draftPath(const std::string& path, int number);
     static bool removeFile(const std::string& path);
     // Whether the file is there but may not be read: its permissions, or those of a folder on its way, forbid it. Such
     // a file is not damaged, and is to be left where it is, untouched, until they allow it again. Only a regular file
@@ -53,18 +56,6 @@ public:
     static constexpr std::string_view kSetAsideMark = ".damaged-";
     // Renames a damaged file to an unused name beside it. Gives that name, or nothing if it could not be moved.
     static std::optional<std::string> setAside(const std::string& path);
-    // Removes the drafts that writeFile() left in the folder, or up to two folders deep within it, when the process
-    // died in the middle. Anything else at a draft's name, such as a folder, would stop every write of its file: it is
-    // set aside instead, with what it holds, and noted in getSetAsideDrafts(). Only for a folder that no other process
-    // is writing to. What was set aside before is left as it is.
-    void removeDrafts(const std::string& folder);
-    // What removeDrafts() found in the way at a draft's path, and where it lies now.
-    struct SetAside {
-        std::string draft, aside;
-        bool operator==(const SetAside&) const = default;
-    };
-    std::vector<SetAside> getSetAsideDrafts() const;
-
     static bool isDirectoryExist(const std::string& path);
     // Creates the missing parents too. True if the folder is there afterwards.
     static bool createDirectory(const std::string& path);
@@ -81,7 +72,6 @@ private:
     // Assets do not change while the game runs, so misses are remembered too, as empty paths.
     std::unordered_map<std::string, std::string> lookups;
     std::set<std::string> missing;
-    std::vector<SetAside> setAsideDrafts;
 };
 
 }  // namespace engine

@@ -22,6 +22,21 @@ constexpr int kFramesBetweenRetries = 120;
 constexpr const char* kStoreName = "settings.db";
 constexpr const char* kSpareName = "settings-spare.db";
 
+// Why the game leaves a copy as it is, if it does: the problem to tell, and the file to name.
+std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const CopyState& copy) {
+    if (!copy.forbidden.empty()) return std::pair{Settings::Problem::Unreadable, copy.forbidden};
+    switch (copy.owner) {
+        case SettingsFile::Owner::NewerGame: return std::pair{Settings::Problem::Newer, copy.path};
+        case SettingsFile::Owner::OtherProgram: return std::pair{Settings::Problem::Foreign, copy.path};
+        case SettingsFile::Owner::Game: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const SettingsFile& copy) {
+    return leftAlone(CopyState::of(copy));
+}
+
 }  // namespace
 
 Settings* Settings::getInstance() {
@@ -76,15 +91,20 @@ bool Settings::open(const std::string& folder) {
     values = newest.getValues();
     revision = newest.getRevision();
 
-    // A copy that may not be read is no damage. The game plays on with the other copy, if it has one, and saves nothing
-    // until the store can be read, so that both are as they were once its permissions are put right.
+    // A copy that may not be read is no damage, and one of a newer version or of another program is not the game's to
+    // write. The game plays on with the other copy, if it has one. While the store may not be read or is newer,
+    // nothing is saved, so that both are as they were once its permissions are put right or the newer version is back.
     for (const SettingsFile* copy : {store.get(), spare.get()}) {
-        if (copy->getForbidden().empty()) continue;
-        logError("{} may not be read, so it is left as it is and not written", copy->getForbidden());
-        report(Problem::Unreadable, copy->getForbidden());
+        const auto why = leftAlone(*copy);
+        if (!why) continue;
+        logError("{} is left as it is and not written: {}", why->second, copy->getError());
+        report(why->first, why->second);
     }
-    const bool readable = store->getForbidden().empty();
-    if (readable && revision > 0 && (spareIsNewer || lostLog)) {
+    // A store that is simply not there, as once the player has moved another program's file away, is made again from
+    // the spare without a word.
+    const bool readable = !leftAlone(*store);
+    const bool storeWasLost = !store->wasMissing() || store->wasDamaged();
+    if (readable && revision > 0 && ((spareIsNewer && storeWasLost) || lostLog)) {
         logError("The saved game in {} was restored from its spare copy", folder);
         report(Problem::Restored);
     } else if (store->wasDamaged()) {
@@ -94,8 +114,8 @@ bool Settings::open(const std::string& folder) {
     // The spare was read without what was in its way, and the store holds it all.
     for (const std::string& aside : spare->getMovedAside()) report(Problem::MovedAside, aside);
     failing = spareFailing = false;
-    storeForbidden = store->getForbidden();
-    spareForbidden = spare->getForbidden();
+    firstKnown = std::make_unique<CopyState>(CopyState::of(SettingsWriter::first(*store, *spare)));
+    spareKnown = std::make_unique<CopyState>(CopyState::of(*spare));
     writer = std::make_unique<SettingsWriter>(folder, folderLock, *store, *spare);
     save();
     return true;
@@ -128,25 +148,26 @@ void Settings::save() {
 void Settings::takeOutcomes() {
     if (!writer) return;
     for (SettingsWriter::Outcome& outcome : writer->takeOutcomes()) {
-        storeForbidden = outcome.storeForbidden;
-        spareForbidden = outcome.spareForbidden;
-        if (outcome.storeSaved) {
-            saved = std::move(outcome.state);
-            if (!outcome.spareSaved && !spareFailing && spareForbidden.empty()) {
-                logError("The spare copy of the game cannot be saved: {}", outcome.spareError);
+        *firstKnown = outcome.first;
+        *spareKnown = outcome.spare;
+        if (outcome.firstSaved) saved = std::move(outcome.state);
+        if (outcome.firstSaved && outcome.firstIsStore) {
+            if (!outcome.spareSaved && !spareFailing && !leftAlone(*spareKnown)) {
+                logError("The spare copy of the game cannot be saved: {}", spareKnown->error);
                 report(Problem::Unwritable);
             }
             spareFailing = !outcome.spareSaved;
-        } else {
-            if (!failing && storeForbidden.empty()) {
-                logError("The game cannot be saved: {}", outcome.storeError);
-                report(Problem::Unwritable);
-            }
+        } else if (const auto why = leftAlone(*firstKnown);
+                   !outcome.firstSaved && !failing && (!why || why->first == Problem::Foreign)) {
+            logError("The game cannot be saved: {}", firstKnown->error);
+            report(Problem::Unwritable);
+        }
+        if (!outcome.firstSaved) {
             // Tried again a while after it failed, whatever came since.
             unsaved = true;
             framesUntilRetry = kFramesBetweenRetries;
         }
-        failing = !outcome.storeSaved;
+        failing = !outcome.firstSaved;
     }
 }
 
@@ -164,11 +185,13 @@ const std::map<std::string, std::string>& Settings::getSaved() const {
 void Settings::remindOfUnsavedProgress() {
     takeOutcomes();
     if (!store || (!failing && !spareFailing)) return;
-    const std::string& forbidden = failing ? storeForbidden : spareForbidden;
-    if (forbidden.empty()) {
-        report(Problem::Unwritable);
+    const auto why = leftAlone(failing ? *firstKnown : *spareKnown);
+    // Beside another program's file, the game is saved all the same, in one copy.
+    if (!failing && why && why->first == Problem::Foreign) return;
+    if (why) {
+        report(why->first, why->second);
     } else {
-        report(Problem::Unreadable, forbidden);
+        report(Problem::Unwritable);
     }
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class FileDescriptor;
 class SettingsFile;
 class SettingsWriter;
+struct CopyState;
 
 // The player's saved state, by key. Reads and writes work in memory, which is the truth for the game, and the director
 // commits all that a frame wrote as one transaction at its end, so there is nothing to flush. A commit only hands the
@@ -30,10 +31,14 @@ public:
         Unwritable,  // Changes are kept in memory until the disk takes them again.
         Unreadable,  // The file's permissions keep it from being read. It is left as it is, and nothing is saved until
                      // it can be read again.
-        MovedAside   // Something that is no file stood where SQLite keeps a file beside the spare, and was moved.
+        MovedAside,  // Something that is no file stood where SQLite keeps a file beside the spare, and was moved.
+        Newer,       // The file is a copy of a newer version of the game, which this one will not read. It is left as
+                     // it is, and nothing is saved while it is there.
+        Foreign      // The file at a copy's name is another program's, or holds no settings of the game. It is left as
+                     // it is, and the other copy alone is saved.
     };
-    // Tells the player of a problem. The file is the one that cannot be read, or where what was in the way went;
-    // empty for the other problems.
+    // Tells the player of a problem. The file is the one that cannot be read, that is left alone, or where what was in
+    // the way went; empty for the other problems.
     using ProblemHandler = std::function<void(Problem, const std::string& file)>;
 
     // Why open() refused a folder.
@@ -103,7 +108,8 @@ private:
     std::unique_ptr<FileDescriptor> folderLock;
     std::unique_ptr<SettingsFile> store;
     std::unique_ptr<SettingsFile> spare;
-    std::string storeForbidden, spareForbidden;
+    // What the game thread knows of the copy that is written first, and of the spare, as of the last write.
+    std::unique_ptr<CopyState> firstKnown, spareKnown;
     std::shared_ptr<const std::map<std::string, std::string>> saved;
     // After the copies and the lock, as it writes into them until it has finished.
     std::unique_ptr<SettingsWriter> writer;

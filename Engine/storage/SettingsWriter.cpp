@@ -10,9 +10,16 @@
 #include "Engine/core/Log.h"
 #include "Engine/storage/FileDescriptor.h"
 #include "Engine/storage/FileUtils.h"
-#include "Engine/storage/SettingsFile.h"
 
 namespace engine {
+
+CopyState CopyState::of(const SettingsFile& copy) {
+    return {copy.getPath(), copy.getForbidden(), copy.getError(), copy.getOwner()};
+}
+
+SettingsFile& SettingsWriter::first(SettingsFile& store, SettingsFile& spare) {
+    return store.getOwner() == SettingsFile::Owner::OtherProgram ? spare : store;
+}
 
 SettingsWriter::SettingsWriter(std::string folder, std::unique_ptr<FileDescriptor>& folderLock, SettingsFile& store,
                                SettingsFile& spare)
@@ -55,13 +62,13 @@ void SettingsWriter::writeWaiting() {
 
 SettingsWriter::Outcome SettingsWriter::writeNow(const Job& job) {
     Outcome outcome{.state = job.state, .revision = job.revision};
-    outcome.storeSaved = keepFolder() && store.write(*job.state, job.revision);
+    SettingsFile& copy = first(store, spare);
+    outcome.firstIsStore = &copy == &store;
+    outcome.firstSaved = keepFolder() && copy.write(*job.state, job.revision);
     // The store is safe; a spare that misses this commit catches up with the next.
-    if (outcome.storeSaved) outcome.spareSaved = spare.write(*job.state, job.revision);
-    outcome.storeError = store.getError();
-    outcome.spareError = spare.getError();
-    outcome.storeForbidden = store.getForbidden();
-    outcome.spareForbidden = spare.getForbidden();
+    if (outcome.firstSaved && outcome.firstIsStore) outcome.spareSaved = spare.write(*job.state, job.revision);
+    outcome.first = CopyState::of(copy);
+    outcome.spare = CopyState::of(spare);
     return outcome;
 }
 

@@ -8,11 +8,20 @@
 #include <vector>
 
 #include "Engine/core/WorkQueue.h"
+#include "Engine/storage/SettingsFile.h"
 
 namespace engine {
 
 class FileDescriptor;
-class SettingsFile;
+
+// What the game's thread may know of a copy of the settings: a copy is the writer's while it lives, and this is what it
+// was like as a write finished with it.
+struct CopyState {
+    std::string path, forbidden, error;
+    SettingsFile::Owner owner = SettingsFile::Owner::Game;
+
+    static CopyState of(const SettingsFile& copy);
+};
 
 // Writes the settings into the store and then into its spare, away from the game thread, so that no frame waits for
 // the disk. Only the newest state is written: one handed over while a write is on its way replaces any that waits, so a
@@ -27,13 +36,16 @@ public:
     struct Outcome {
         State state;
         int revision = 0;
-        bool storeSaved = false;
-        // Not tried when the store was not saved.
+        // The store, or the spare where another program's file stands at the store's name.
+        bool firstSaved = false;
+        bool firstIsStore = true;
+        // Tried only once the store is saved.
         bool spareSaved = false;
-        std::string storeError, spareError;
-        // The file that its permissions keep from being read, beside the store and beside the spare; empty if none.
-        std::string storeForbidden, spareForbidden;
+        CopyState first, spare;
     };
+
+    // The copy that is written first: the store, unless another program's file stands at its name.
+    static SettingsFile& first(SettingsFile& store, SettingsFile& spare);
 
     SettingsWriter(std::string folder, std::unique_ptr<FileDescriptor>& folderLock, SettingsFile& store,
                    SettingsFile& spare);

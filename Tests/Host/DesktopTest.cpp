@@ -9,6 +9,7 @@
 
 #include "Engine/storage/Settings.h"
 #include "Tests/Host/LaunchedGame.h"
+#include "Tests/Support/GamesOwnFolder.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/XServer.h"
 
@@ -100,7 +101,10 @@ TEST_F(Desktop, ALostDisplayEndsTheGameAsSIGTERMDoesWithOneLineInTheLogAndNoCras
         const std::string place = card ? "card" : "game";
         XServer x(1280, 720, false);
         if (!x.started()) GTEST_SKIP() << x.reason();
-        if (!card) folder.write(place + "/data/consent-given", "");
+        if (!card) {
+            makeGamesOwn(folder / (place + "/data"));
+            folder.write(place + "/data/consent-given", "");
+        }
         play(place, "960x640");
         if (card) {
             ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";

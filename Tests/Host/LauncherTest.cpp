@@ -73,8 +73,11 @@ TEST_F(Launcher, RefusesADataFolderThatIsInUseAndTellsThePlayer) {
 }
 
 TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
-    // A file where the folder should be, and a folder too deep to save in: the player is told what is wrong, not that
-    // the game is open elsewhere.
+    // A file where the folder should be, a folder too deep to save in, and a folder of the player's where something of
+    // theirs stands at the name of the game's own folder within it: the player is told what is wrong, not that the
+    // game is open elsewhere.
+    folder.write("players/notes.txt", "the player's");
+    folder.write("players/cake-shop", "the player's");
     const struct {
         std::string folder;
         const char* language;
@@ -84,6 +87,8 @@ TEST_F(Launcher, RefusesADataFolderThatCannotBeUsedAndSaysWhy) {
         {folder / "not-a-folder", "zh", "dialog: 蛋糕店不能把存档放在"},
         {folder.deepFolder(4000), "en", "dddd\nIts path is too long."},
         {folder.deepFolder(4000), "zh", "dddd\n这个文件夹的路径太长了"},
+        {folder / "players", "en", "players\nIt holds other files, and so does its folder cake-shop."},
+        {folder / "players", "zh", "players\n这个文件夹和其中的 cake-shop 文件夹里都有别的文件"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run({"--language", c.language, "--data-dir", c.folder}), 1);

@@ -17,7 +17,9 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
 #include "Engine/storage/Settings.h"
+#include "Engine/storage/SettingsFile.h"
 #include "Tests/Support/Capabilities.h"
+#include "Tests/Support/Databases.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Program.h"
 #include "Tests/Support/TempFolder.h"
@@ -321,6 +323,23 @@ TEST(Abuse, ABadDiskIsExplainedAndLosesNothing) {
              ASSERT_TRUE(dropCapabilities());
          },
          {"saved game cannot be read", "/settings.db"},
+         3,
+         6,
+         {"spare copy", "progress cannot be saved"}},
+        // Another program's file, or one of a newer version, is left as it is, named, and played around.
+        {[](const TempFolder& data) {
+             fs::remove(data / "settings.db");
+             plantDatabaseWithJournalToRollBack(data / "settings.db");
+         },
+         {"belongs to another program", "/settings.db"},
+         3,
+         6,
+         {"spare copy", "progress cannot be saved"}},
+        {[](const TempFolder& data) {
+             alter(data / "settings.db",
+                   "PRAGMA application_id = " + std::to_string(SettingsFile::kMark | (SettingsFile::kFormat + 1)));
+         },
+         {"newer version", "/settings.db"},
          3,
          6,
          {"spare copy", "progress cannot be saved"}},

@@ -1,5 +1,6 @@
 // The cake book, the album and the photo preview, by touch from the shop.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -9,7 +10,9 @@
 #include "Classes/KivraFramework/Util/StringHelper.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/FileUtils.h"
+#include "Tests/Support/BlockedWrites.h"
 #include "Tests/Support/Capabilities.h"
+#include "Tests/Support/GamesOwnFolder.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Shop.h"
 #include "Tests/Support/TempFolder.h"
@@ -149,6 +152,34 @@ TEST(Album, SavingAndSharingHandTheHostTheWholePicture) {
         EXPECT_TRUE(loadBitmap(player.pictures(folder).at(0)).value().bytes == canvas.bytes) << folder;
 }
 
+// Folders that anyone could write into would let another user of the machine replace a child's photos, or plant
+// pictures for the game to show and share.
+TEST(Album, EveryFolderOfTheGameIsMadeUnderTheCreationMask) {
+    for (const mode_t mask : {022, 002}) {
+        SCOPED_TRACE(mask);
+        const TempFolder data;
+        const std::string saves = data / "saves";
+        inOwnProcess([&] {
+            umask(mask);
+            Player player({}, {.dataDir = saves});
+            player.addPhotos(1);
+            player.openAlbum();
+            player.press(player.place(0));
+            player.press("btn_save");
+            player.press("btn_ok");
+            player.press("btn_share");
+            ASSERT_EQ(player.pictures("default").size(), 1u);
+            ASSERT_EQ(player.pictures("share").size(), 1u);
+        });
+        std::vector<std::string> folders = {saves};
+        for (const auto& entry : fs::recursive_directory_iterator(saves))
+            if (entry.is_directory()) folders.push_back(entry.path());
+        EXPECT_THAT(folders, testing::IsSupersetOf({saves + "/Pictures/default", saves + "/Pictures/share"}));
+        for (const std::string& folder : folders)
+            EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0777 & ~mask)) << folder;
+    }
+}
+
 TEST(Album, DeletingAsksFirstThenRemovesBothFilesAndClosesTheGap) {
     Player player;
     player.addPhotos(4);
@@ -185,6 +216,7 @@ TEST(Album, AConfirmationLeavesAloneAPlaceThatIsGone) {
 
 TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
     const TempFolder data;
+    makeGamesOwn(data.path());
     data.write("CakeDataStoreFile.zr", "<plist><dict>");
     // No folder can be made where these files are.
     data.write("Pictures/default", "");
@@ -211,11 +243,11 @@ TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
     }
     EXPECT_TRUE(player.pictures("share").empty());
 
-    fs::create_directory(data / "CakeDataStoreFile.zr.writing");
+    blockWrites(data / "CakeDataStoreFile.zr");
     player.press("btn_delete");
     player.press("btn_ok");
     EXPECT_TRUE(player.hostWasShown(localized(10700042)));
-    fs::remove(data / "CakeDataStoreFile.zr.writing");
+    unblockWrites(data / "CakeDataStoreFile.zr");
     player.press("btn_delete");
     player.press("btn_ok");
     EXPECT_EQ(photos().size(), 1u);
@@ -224,7 +256,7 @@ TEST(Album, FailuresAreToldAndADamagedPhotoCanStillBeDeleted) {
 TEST(Album, SaysOnceThatItCannotBeChangedUntilAChangeGoesThrough) {
     const TempFolder data;
     Player player({}, {.dataDir = data.path()});
-    const std::string blocker = data / "CakeDataStoreFile.zr.writing";
+    const std::string index = data / "CakeDataStoreFile.zr";
     const std::string message = localized(10700042);
     // Rounds of cakes with the index blocked or free, and how often the player hears of it.
     const struct {
@@ -232,38 +264,32 @@ TEST(Album, SaysOnceThatItCannotBeChangedUntilAChangeGoesThrough) {
         int cakes, told;
     } rounds[] = {{true, 3, 1}, {false, 1, 0}, {true, 2, 1}};
     for (const auto& round : rounds) {
-        if (round.blocked) fs::create_directory(blocker);
+        if (round.blocked) blockWrites(index);
         player.addPhotos(round.cakes);
         player.frames();
         EXPECT_EQ(player.timesShown(message), round.told) << &round - rounds;
-        fs::remove(blocker);
+        unblockWrites(index);
     }
     EXPECT_EQ(photos().size(), 1u);
 }
 
-TEST(Album, AFolderAtTheNameOfADraftIsSetAsideOnceAndPhotosAreSavedAgain) {
+TEST(Album, WhatStandsAtTheNameOfADraftIsLeftAsItIsAndPhotosAreSaved) {
     for (const std::string draft :
          {"CakeDataStoreFile.zr.writing", "1_canvas.png.writing", "1_thumbnail.png.writing"}) {
         SCOPED_TRACE(draft);
         const TempFolder data;
+        makeGamesOwn(data.path());
         data.write(draft + "/inside", "kept");
         for (std::size_t run = 1; run <= 2; ++run) {
             inOwnProcess([&] {
                 Player player({}, {.dataDir = data.path()});
                 player.addPhotos(1);
                 player.frames();
-                const auto dialogs = player.host().takeDialogs();
-                if (run == 1) {
-                    const std::string told =
-                        StringHelper::fillBlank(localized(10700051), data / (draft + ".damaged-1"));
-                    EXPECT_THAT(dialogs, ElementsAre(testing::HasSubstr(told)));
-                } else {
-                    EXPECT_THAT(dialogs, testing::IsEmpty());
-                }
+                EXPECT_THAT(player.host().takeDialogs(), testing::IsEmpty());
                 EXPECT_EQ(photos().size(), run);
             });
         }
-        EXPECT_EQ(FileUtils::getInstance()->readFile(data / (draft + ".damaged-1/inside")), "kept");
+        EXPECT_EQ(FileUtils::getInstance()->readFile(data / (draft + "/inside")), "kept");
     }
 }
 
@@ -387,6 +413,7 @@ TEST(CakeBook, OpensOnlyUnlockedCakesAndComesBackOnTheSamePage) {
 
 TEST(PhotoPreview, SavingOrSharingThatFailsIsTold) {
     const TempFolder data;
+    makeGamesOwn(data.path());
     data.write("Pictures", "a file in the way");
     Player player({.coins = 500}, {.dataDir = data.path()});
     player.photographACake();

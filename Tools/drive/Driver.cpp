@@ -11,6 +11,7 @@
 #include "Engine/platform/Application.h"
 #include "Engine/render/Image.h"
 #include "Engine/scene/Director.h"
+#include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
 #include "Tools/drive/JavaHost.h"
 
@@ -48,7 +49,8 @@ Driver::Driver(const Options& options) : ownsDataDir(options.dataDir.empty()) {
         const bool inUse = Settings::getInstance()->getRefusal() == Settings::Refusal::InUse;
         throw Failure((inUse ? "another process is using " : "cannot use the data folder ") + dataDir);
     }
-    javaHost = std::make_unique<JavaHost>(dataDir);
+    // The game's own folder, which lies inside the one named if that holds files of another's.
+    javaHost = std::make_unique<JavaHost>(FileUtils::getInstance()->getWritablePath());
 }
 
 Driver::~Driver() {

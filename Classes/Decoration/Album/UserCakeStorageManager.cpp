@@ -1,6 +1,7 @@
 #include "Classes/Decoration/Album/UserCakeStorageManager.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
 #include "Engine/storage/Settings.h"
+#include "Engine/storage/UnfinishedWrites.h"
 
 using namespace engine;
 
@@ -32,7 +34,6 @@ constexpr std::string_view kThumbnailEnding = "_thumbnail.png";
 
 constexpr int kAlbumDamagedText = 10700041;
 constexpr int kAlbumUnwritableText = 10700042;
-constexpr int kAlbumDraftInTheWayText = 10700051;
 constexpr int kAlbumForbiddenText = 10700052;
 
 // Any number of this many digits fits 64 bits, and the index takes no longer ids.
@@ -55,9 +56,20 @@ std::string pathOf(const std::string& file) { return FileUtils::getInstance()->g
 std::string canvasFile(const std::string& id) { return id + std::string(kCanvasEnding); }
 std::string thumbnailFile(const std::string& id) { return id + std::string(kThumbnailEnding); }
 
-void removePictures(const std::string& id) {
-    FileUtils::removeFile(pathOf(canvasFile(id)));
-    FileUtils::removeFile(pathOf(thumbnailFile(id)));
+std::array<std::string, 2> picturesOf(const std::string& id) {
+    return {pathOf(canvasFile(id)), pathOf(thumbnailFile(id))};
+}
+
+void beginPictures(const std::string& id) {
+    for (const std::string& path : picturesOf(id))
+        UnfinishedWrites::getInstance()->begin(UserCakeStorageManager::kUnfinishedPicture, path);
+}
+
+void endPictures(const std::string& id, bool removed) {
+    for (const std::string& path : picturesOf(id)) {
+        if (removed) FileUtils::removeFile(path);
+        UnfinishedWrites::getInstance()->end(UserCakeStorageManager::kUnfinishedPicture, path);
+    }
 }
 
 void tellPlayer(const std::string& text) { BVSystemFunction().popAlertDialog(text.c_str(), ""); }
@@ -135,8 +147,7 @@ struct UserCakeStorageManager::NewPhoto {
 
 UserCakeStorageManager::UserCakeStorageManager() : disk(std::make_shared<Disk>()) {
     disk->owner = this;
-    tellOfDraftsInTheWay();
-    readIndex();
+    if (const auto index = readIndex()) removeUnfinishedPictures(*index);
     disk->written = storedInfo;
     parseStoredCakeModelData();
 }
@@ -146,21 +157,22 @@ UserCakeStorageManager::~UserCakeStorageManager() {
     disk->owner = nullptr;
 }
 
-void UserCakeStorageManager::readIndex() {
+std::optional<ValueMap> UserCakeStorageManager::readIndex() {
     const std::string path = pathOf(kIndexFile);
     if (FileUtils::isForbidden(path)) {
         disk->forbiddenIndex = true;
         // Every change fails from now on, and the player has heard why.
         toldUnwritable = true;
         logError("The album's index {} may not be read, and is left as it is", path);
-        return tellPlayer(StringHelper::fillBlank(localized(kAlbumForbiddenText), path));
+        tellPlayer(StringHelper::fillBlank(localized(kAlbumForbiddenText), path));
+        return std::nullopt;
     }
     // A folder in its place reads as nothing, but would refuse every write.
     if (!FileUtils::getInstance()->isFileExist(path) && !FileUtils::isDirectoryExist(path)) {
         // A link that leads nowhere just now may still be the player's index.
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) removeStrayPictures({});
-        return;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+        return ValueMap{};
     }
 
     const Value index = readPropertyList(path, kMostIndexBytes);
@@ -168,7 +180,8 @@ void UserCakeStorageManager::readIndex() {
         const auto aside = FileUtils::setAside(path);
         disk->damagedIndexInTheWay = !aside;
         logError("The album's index cannot be read; it is kept as {}", aside.value_or(path));
-        return tellPlayer(kAlbumDamagedText);
+        tellPlayer(kAlbumDamagedText);
+        return std::nullopt;
     }
     for (const auto& [id, entry] : index.asValueMap()) {
         if (isSoundEntry(id, entry)) {
@@ -177,42 +190,26 @@ void UserCakeStorageManager::readIndex() {
             logError("{}: skipping the malformed photo \"{}\"", path, id);
         }
     }
-    removeStrayPictures(index.asValueMap());
+    return index.asValueMap();
 }
 
-// A kill between a photo's pictures and its entry leaves pictures that no index names. They are removed, unless an
-// index that was set aside could name them. Whatever an entry names is kept, even in an entry that is skipped.
-void UserCakeStorageManager::removeStrayPictures(const ValueMap& index) const {
+// A kill while a photo's pictures were on their way leaves them with no entry. Only those that the game's record names
+// are removed, and only if the index does not name them after all, even in an entry that is skipped. A picture that is
+// not on the record is kept, whether an index names it or not: it may be the last copy of a photo whose index is lost.
+void UserCakeStorageManager::removeUnfinishedPictures(const ValueMap& index) const {
     std::set<std::string> named;
     for (const auto& [id, entry] : index)
         for (const char* key : {KEY_CANVAS_FILE_PATH, KEY_THUMBNAIL_FILE_PATH}) named.insert(entry[key].asString());
 
-    const std::string setAsideIndex = kIndexFile + std::string(FileUtils::kSetAsideMark);
-    std::vector<std::filesystem::path> stray;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(FileUtils::getInstance()->getWritablePath(), error);
-         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        if (name.starts_with(setAsideIndex)) return;
-        const bool isPicture = name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding);
-        std::error_code ignored;
-        if (isPicture && !named.contains(name) && std::filesystem::is_regular_file(entry->symlink_status(ignored)))
-            stray.push_back(entry->path());
-    }
-    if (error) return;
-    for (const auto& path : stray) {
-        logInfo("Removing {}, which no photo of the album names", path.string());
-        FileUtils::removeFile(path);
-    }
-}
-
-// The drafts of the album's files lie directly in the data folder.
-void UserCakeStorageManager::tellOfDraftsInTheWay() {
-    for (const auto& [draft, aside] : FileUtils::getInstance()->getSetAsideDrafts()) {
-        if (std::filesystem::path(draft).parent_path() / "" != FileUtils::getInstance()->getWritablePath()) continue;
-        const std::string name = std::filesystem::path(draft).stem();
-        if (name == kIndexFile || name.ends_with(kCanvasEnding) || name.ends_with(kThumbnailEnding))
-            return tellPlayer(StringHelper::fillBlank(localized(kAlbumDraftInTheWayText), aside));
+    UnfinishedWrites* const record = UnfinishedWrites::getInstance();
+    for (const std::string& path : record->leftOver(UserCakeStorageManager::kUnfinishedPicture)) {
+        std::error_code error;
+        if (!named.contains(std::filesystem::path(path).filename()) &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) {
+            logInfo("Removing {}, a picture that a run that was stopped left with no photo", path);
+            FileUtils::removeFile(path);
+        }
+        record->end(UserCakeStorageManager::kUnfinishedPicture, path);
     }
 }
 
@@ -229,14 +226,17 @@ std::vector<UserCakeStorageManager::Photo> UserCakeStorageManager::getDatasByRef
 }
 
 // A new photo sorts first even within one second, or after the clock was put back, unless the newest id is already
-// the largest that the index takes. Nor does it take the name of a picture that only a set-aside index knows.
+// the largest that the index takes. Nor does it take the name of a picture that is there already, whoever's it is.
 std::string UserCakeStorageManager::createDataInfoTimestamp() const {
     std::int64_t second = std::max(TimeUtil::currentTimeMillis() / 1000, 0LL);
     if (!cakeDatas.empty() && numberOf(cakeDatas.front()) < kLargestId)
         second = std::max(second, numberOf(cakeDatas.front()) + 1);
     const auto isTaken = [this](std::int64_t number) {
         const std::string id = std::to_string(number);
-        return storedInfo.contains(id) || FileUtils::getInstance()->isFileExist(pathOf(canvasFile(id)));
+        return storedInfo.contains(id) || std::ranges::any_of(picturesOf(id), [](const std::string& path) {
+                   std::error_code error;
+                   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+               });
     };
     while (isTaken(second)) ++second;
     return std::to_string(second);
@@ -269,6 +269,9 @@ bool UserCakeStorageManager::storeCakeImage(int cakeId, const Image* canvas, con
 // exception too, is a failed write.
 void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo) {
     bool written = false;
+    beginPictures(photo.id);
+    // Those of the photo that makes way go once the index no longer names them.
+    if (!photo.replaced.empty()) beginPictures(photo.replaced);
     try {
         written = saveBitmap(photo.canvas, photo.canvasPath) && saveBitmap(photo.thumbnail, photo.thumbnailPath);
         const std::lock_guard lock(disk->mutex);
@@ -288,8 +291,8 @@ void UserCakeStorageManager::writePhoto(const std::shared_ptr<Disk>& disk, const
         outcome.written = written;
         disk->outcomes.push_back(outcome);
     }
-    if (written && !photo.replaced.empty()) removePictures(photo.replaced);
-    if (!written) removePictures(photo.id);
+    if (!photo.replaced.empty()) endPictures(photo.replaced, written);
+    endPictures(photo.id, !written);
     runOnGameThread([weak = std::weak_ptr(disk)] {
         if (const auto disk = weak.lock(); disk && disk->owner) disk->owner->takeOutcomes();
     });
@@ -339,14 +342,16 @@ bool UserCakeStorageManager::deleteStoredCakeInfo(const std::string& dataId) {
     const std::lock_guard lock(disk->mutex);
     ValueMap index = disk->written;
     const bool listed = index.erase(dataId) > 0;
-    if (!disk->writeIndex(index)) {
+    if (listed) beginPictures(dataId);
+    const bool written = disk->writeIndex(index);
+    if (listed) endPictures(dataId, written);
+    if (!written) {
         tellUnwritable();
         return false;
     }
     toldUnwritable = false;
     storedInfo = std::move(index);
     parseStoredCakeModelData();
-    if (listed) removePictures(dataId);
     return listed;
 }
 

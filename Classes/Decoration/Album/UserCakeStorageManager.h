@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Decoration/Album/UserCakeStorageDataItem.h"
@@ -19,12 +21,16 @@ class Image;
 // the index names them and removed after it has stopped, so whenever the game dies, every listed photo has its files.
 // A new photo is listed at once and written on a thread of its own; should that fail, it leaves the album again and
 // the player is told. A deletion first waits for the photos on their way. As it is made, the album removes the
-// pictures that a kill left with no entry, unless an index that was set aside could name them.
+// pictures that a kill stopped on their way, as the game's record of unfinished writes names them; it never removes a
+// picture only because no index names it.
 class UserCakeStorageManager : public SingleTon<UserCakeStorageManager> {
 public:
     using Photo = std::shared_ptr<const UserCakeStorageDataItem>;
 
     static constexpr std::size_t kPhotosPerCake = 6;
+    // The kind under which the game's record of unfinished writes names the pictures of a photo on their way into the
+    // album or out of it, for as long as the index may not tell whether they are the album's.
+    static constexpr std::string_view kUnfinishedPicture = "album-picture";
 
     // The pictures are of the cake view, which fits the design screen: the canvas at its size and the thumbnail fitted
     // into kThumbnailSize, each with the margin around it. A larger file is none that the game wrote.
@@ -56,9 +62,9 @@ private:
     struct NewPhoto;
     struct Outcome;
 
-    void readIndex();
-    void removeStrayPictures(const engine::ValueMap& index) const;
-    void tellOfDraftsInTheWay();
+    // The index as its file holds it, malformed entries too; nothing if what it holds cannot be known.
+    std::optional<engine::ValueMap> readIndex();
+    void removeUnfinishedPictures(const engine::ValueMap& index) const;
     void parseStoredCakeModelData();
     std::string createDataInfoTimestamp() const;
     static void writePhoto(const std::shared_ptr<Disk>& disk, const NewPhoto& photo);

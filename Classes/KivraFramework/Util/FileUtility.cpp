@@ -21,11 +21,10 @@ fs::file_type typeOf(const std::string& path) {
 
 }  // namespace
 
+// Under the process's creation mask, as every folder of the game is: one open to every user of the machine would let
+// anyone replace or remove a child's photos, or plant pictures for the game to show and share.
 bool FileUtility::createDirectory(const std::string& path) {
-    if (mkdir(path.c_str(), ACCESSPERMS) != 0) return errno == EEXIST;
-    // Lifting the creation mask instead would reach the files that other threads make meanwhile.
-    chmod(path.c_str(), ACCESSPERMS);
-    return true;
+    return mkdir(path.c_str(), ACCESSPERMS) == 0 || errno == EEXIST;
 }
 
 bool FileUtility::createFile(const std::string& path) { return std::ofstream(path).is_open(); }

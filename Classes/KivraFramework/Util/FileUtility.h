@@ -8,7 +8,7 @@ class FileUtility {
 public:
     FileUtility() = delete;
 
-    // Makes one level, open to everyone. True also if something is there already.
+    // Makes one level, under the process's creation mask. True also if something is there already.
     static bool createDirectory(const std::string& path);
     // Creates the file or empties it.
     static bool createFile(const std::string& path);

@@ -11,6 +11,8 @@
 #include "Engine/core/Clock.h"
 #include "Engine/render/Image.h"
 #include "Engine/storage/PropertyList.h"
+#include "Engine/storage/UnfinishedWrites.h"
+#include "Tests/Support/BlockedWrites.h"
 #include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Sandbox.h"
@@ -29,7 +31,13 @@ using Ids = std::vector<std::string>;
 // Each UserCakeStorageManager that a test makes stands for one run of the game.
 class PhotoStore : public testing::Test {
 protected:
-    PhotoStore() { Clock::set(1000); }
+    PhotoStore() {
+        Clock::set(1000);
+        startRun();
+    }
+
+    // What a start does before the album is made: it takes the record of the writes that the last run left unfinished.
+    void startRun() const { UnfinishedWrites::getInstance()->open(folder.path()); }
 
     bool store(UserCakeStorageManager& album, int cakeId = kCake) { return album.storeCakeImage(cakeId, image, image); }
 
@@ -39,9 +47,11 @@ protected:
         return ids;
     }
 
+    // The record of unfinished writes is the game's own business.
     std::set<std::string> files() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename());
+        names.erase(UnfinishedWrites::kFileName);
         return names;
     }
 
@@ -89,8 +99,7 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
     const std::pair<std::string, bool> cases[] = {
         {"1006_canvas.png", false}, {"1006_thumbnail.png", false}, {kIndex, false}, {"1006_canvas.png", true}};
     for (const auto& [file, throws] : cases) {
-        // A folder where the draft goes stops the write even for root.
-        fs::create_directory(folder / (file + ".writing"));
+        blockWrites(folder / file);
         if (throws) {
             setLogListener([thrown = false](LogLevel, std::string_view, std::string_view message) mutable {
                 if (thrown || !message.starts_with("Cannot write")) return;
@@ -105,7 +114,7 @@ TEST_F(PhotoStore, AFailedWriteLeavesTheAlbumAsItWas) {
         if (file == kIndex) {
             EXPECT_FALSE(album.deleteStoredCakeInfo(ids[0]));
         }
-        fs::remove(folder / (file + ".writing"));
+        unblockWrites(folder / file);
         setLogListener({});
 
         EXPECT_EQ(files(), before) << file;
@@ -170,44 +179,43 @@ TEST_F(PhotoStore, SetsAnUnreadableIndexAsideAndSparesItsPictures) {
     EXPECT_EQ(FileUtils::getInstance()->readFile(folder / "1000_canvas.png"), "an old photo");
 }
 
-TEST_F(PhotoStore, AStartRemovesPicturesThatNoIndexNamesUnlessOneSetAsideCould) {
-    // Where there is an index, a picture that only a malformed entry of it names is still named. A folder (ending in
-    // "/") is none that the album wrote.
-    const std::vector<std::string> named = {"2000_canvas.png", "2000_thumbnail.png", "4000_canvas.png"};
-    const std::vector<std::string> kept = {"5_canvas.png/"};
-    const std::vector<std::string> stray = {"3000_canvas.png", "3000_thumbnail.png", "x_thumbnail.png"};
-    const auto plant = [this](const std::string& name) {
-        name.ends_with('/') ? void(fs::create_directories(folder / name)) : void(folder.write(name, ""));
-    };
+TEST_F(PhotoStore, AStartRemovesOnlyThePicturesThatAStoppedRunLeftOnTheirWay) {
+    // A run stopped with these pictures on their way into the album, or out of it.
+    const std::vector<std::string> onTheirWay = {"3000_canvas.png", "3000_thumbnail.png", "2000_thumbnail.png"};
+    // Pictures that outlive their index, and those of another's: the game has no record of writing them.
+    const std::vector<std::string> unknown = {"1000_canvas.png", "1000_thumbnail.png", "cat_canvas.png",
+                                              "family_thumbnail.png"};
+    const std::string named = "2000_thumbnail.png";
     const struct {
-        bool hasIndex;
-        std::string beside;
-        bool removed;
+        const char* index;
+        std::optional<std::string> bytes;
+        bool knowsTheIndex;
     } cases[] = {
-        {true, "", true},
-        {false, "", true},
-        {true, kIndex + ".writing.damaged-1/", true},
-        {true, kIndex + ".damaged-1", false},
-        {false, kIndex + ".damaged-12", false},
+        {"missing", std::nullopt, true},
+        {"an empty list", "<plist version=\"1.0\"><dict/></plist>", true},
+        {"naming one of them", std::nullopt, true},
+        {"damaged", "<plist><dict><key>1000</key><di", false},
     };
     for (const auto& c : cases) {
-        const std::string row = (c.hasIndex ? "an index and " : "no index and ") + c.beside;
-        if (c.hasIndex)
-            writePropertyList(folder / kIndex, ValueMap{{"2000", entry("2000_canvas.png", "2000_thumbnail.png")},
-                                                        {"x4000", entry("4000_canvas.png")}});
-        for (const auto& list : {named, kept, stray})
-            for (const std::string& name : list) plant(name);
-        if (!c.beside.empty()) plant(c.beside);
+        const bool naming = c.index == std::string("naming one of them");
+        if (naming) writePropertyList(folder / kIndex, ValueMap{{"2000", entry("2000_canvas.png", named)}});
+        if (c.bytes) folder.write(kIndex, *c.bytes);
+        for (const auto& list : {onTheirWay, unknown})
+            for (const std::string& name : list) folder.write(name, "a picture");
+        for (const std::string& name : onTheirWay)
+            UnfinishedWrites::getInstance()->begin(UserCakeStorageManager::kUnfinishedPicture, folder / name);
+        startRun();
 
         const UserCakeStorageManager album;
-        for (const std::string& name : stray) EXPECT_EQ(fs::exists(folder / name), !c.removed) << row << ": " << name;
-        for (const std::string& name : named)
-            EXPECT_EQ(fs::exists(folder / name), c.hasIndex || !c.removed) << row << ": " << name;
-        for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << row << ": " << name;
+        for (const std::string& name : unknown) EXPECT_TRUE(fs::exists(folder / name)) << c.index << ": " << name;
+        for (const std::string& name : onTheirWay) {
+            const bool kept = !c.knowsTheIndex || (naming && name == named);
+            EXPECT_EQ(fs::exists(folder / name), kept) << c.index << ": " << name;
+        }
+        EXPECT_TRUE(idsOf(album).size() == (naming ? 1u : 0u)) << c.index;
 
-        for (const auto& list : {named, kept, stray, {kIndex, c.beside}})
-            for (const std::string& name : list)
-                if (!name.empty()) fs::remove_all(folder / name);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+        startRun();
     }
 }
 
@@ -289,11 +297,19 @@ TEST_F(PhotoStore, EveryListedPhotoHasItsPicturesAfterAKill) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
+        startRun();
         const auto photos = UserCakeStorageManager().getCakeDatas();
         ASSERT_FALSE(files().contains(kIndex + ".damaged-1"));
         ASSERT_LE(photos.size(), 6u);
-        for (const auto& photo : photos)
+        // Nothing is left over either: no draft, and no picture that the index does not name.
+        std::set<std::string> named;
+        if (fs::exists(folder / kIndex)) named.insert(kIndex);
+        for (const auto& photo : photos) {
             ASSERT_TRUE(loadBitmap(photo->getCanvasPath()) && loadBitmap(photo->getThumbnailPath()));
+            named.insert(fs::path(photo->getCanvasPath()).filename());
+            named.insert(fs::path(photo->getThumbnailPath()).filename());
+        }
+        ASSERT_EQ(files(), named);
         listed += photos.size();
     }
     EXPECT_GT(listed, 0u);

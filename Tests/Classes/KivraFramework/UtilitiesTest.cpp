@@ -91,9 +91,14 @@ TEST(GameUtils, DrawsCoverTheirRangeAndSurviveAnEmptyOne) {
 
 TEST(FileUtility, MakesAndEmptiesDirectoriesWithoutFollowingLinks) {
     const Sandbox box;
-    umask(077);
+    // As every folder of the game: none is open to other users unless the creation mask allows it.
+    for (const mode_t mask : {022, 002, 077}) {
+        umask(mask);
+        const std::string folder = box / ("made under " + std::to_string(mask));
+        EXPECT_TRUE(FileUtility::createDirectory(folder));
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0777 & ~mask)) << mask;
+    }
     EXPECT_TRUE(FileUtility::createDirectory(box / "top"));
-    EXPECT_EQ(fs::status(box / "top").permissions(), fs::perms::all);
     EXPECT_TRUE(FileUtility::createDirectory(box / "top"));
     EXPECT_FALSE(FileUtility::createDirectory(box / "no/parent"));
     box.write("plain", "x");

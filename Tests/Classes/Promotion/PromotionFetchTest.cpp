@@ -5,6 +5,7 @@
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
 #include "Tests/Classes/Promotion/PromotionServer.h"
+#include "Tests/Support/GamesOwnFolder.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Sandbox.h"
 
@@ -175,6 +176,7 @@ TEST_F(PromotionFetch, AFailedDownloadEndsTheRunsDownloads) {
 }
 
 TEST_F(PromotionFetch, WithNoServerSetNothingIsRequested) {
+    makeGamesOwn(data.path());
     data.write("promotion/promotionCache.json", document({}, {app("a")}));
     Game game({}, {.dataDir = data.path()});
     const LogCapture log;

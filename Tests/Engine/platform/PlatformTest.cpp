@@ -1,10 +1,13 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -15,6 +18,7 @@
 #include "Engine/render/LayerColor.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/Settings.h"
+#include "Engine/storage/UnfinishedWrites.h"
 #include "Tests/Engine/platform/XRequests.h"
 #include "Tests/Support/GLStage.h"
 #include "Tests/Support/LogCapture.h"
@@ -151,19 +155,32 @@ TEST(Application, RunsAtMostSixtyFramesASecondAndSavesOnTheWayOut) {
     EXPECT_EQ(saved.getInt("frames"), 20);
 }
 
-TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsItsOwn) {
+TEST(Application, AStartRemovesOnlyTheDraftsThatAStoppedRunOfItsOwnLeft) {
     namespace fs = std::filesystem;
-    const TempFolder data, elsewhere;
-    const std::string precious = elsewhere.write("precious", "keep");
-    const std::vector<std::string> drafts = {data.write("1000_canvas.png.writing", "half"),
-                                             data.write("CakeDataStoreFile.zr.writing", "<plist>"),
-                                             data.write("Pictures/share/1000.png.writing", "half"), data / "x.writing"};
-    fs::create_symlink(precious, drafts.back());
-    // A picture is no draft, what was set aside before stays as it is, and the game writes nothing deeper than its
-    // share folder: a data folder of the player's own may hold anything there.
-    const std::vector<std::string> kept = {data.write("999_canvas.png", "a photo"),
-                                           data.write("y.writing.damaged-1/z.writing", ""),
-                                           data.write("Documents/2026/notes/draft.writing", "the player's")};
+    const TempFolder data;
+    // A run stopped between making each draft and renaming it, as a kill leaves it.
+    const std::vector<std::string> drafts = {data / "CakeDataStoreFile.zr.writing",
+                                             data / "Pictures/share/1.png.writing",
+                                             data / "promotion/record.zr.writing-2"};
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!Application::configure({.windowless = true, .dataDir = data.path()})) _exit(1);
+        for (const std::string& draft : drafts) {
+            fs::create_directories(fs::path(draft).parent_path());
+            UnfinishedWrites::getInstance()->begin(UnfinishedWrites::kDraft, draft);
+            std::ofstream(draft) << "half";
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // What the game did not write is kept, whatever its name.
+    const std::vector<std::string> kept = {data.write("thesis.tex.writing", "the player's"),
+                                           data.write("1000_canvas.png.writing", "the player's"),
+                                           data.write("Pictures/share/2.png.writing", "the player's"),
+                                           data.write("docs/2024/letter.writing", "the player's")};
     const auto exists = [](const std::string& path) { return fs::exists(fs::symlink_status(path)); };
 
     Settings running;
@@ -173,40 +190,9 @@ TEST(Application, AStartRemovesTheDraftsThatAKilledRunLeftOnceTheDataFolderIsIts
     running.close();
 
     ASSERT_TRUE(Application::configure({.windowless = true, .dataDir = data.path()}));
+    Settings::getInstance()->close();
     EXPECT_TRUE(std::ranges::none_of(drafts, exists));
-    EXPECT_TRUE(std::ranges::all_of(kept, exists));
-    EXPECT_EQ(FileUtils::getInstance()->readFile(precious), "keep");
-}
-
-TEST(Application, AStartSetsAsideWhatStandsAtADraftsNameWithAllItHolds) {
-    namespace fs = std::filesystem;
-    // The drafts that the game's files in the data folder are written through, and in the folders within it. A folder
-    // there stops every write, even root's.
-    const struct {
-        std::string draft;
-        const char* holds;
-    } cases[] = {
-        {"CakeDataStoreFile.zr.writing", ""},
-        {"CakeDataStoreFile.zr.writing", "inside"},
-        {"1000_canvas.png.writing", "inside"},
-        {"1000_thumbnail.png.writing", "inside"},
-        {"promotion/promotionCache.json.writing", "inside"},
-        {"promotion/record.zr.writing", "a/b"},
-    };
-    for (const auto& c : cases) {
-        const TempFolder data;
-        const std::string draft = data / c.draft;
-        fs::create_directories(fs::path(draft) / c.holds);
-        ASSERT_TRUE(Application::configure({.windowless = true, .dataDir = data.path()})) << c.draft;
-        Settings::getInstance()->close();
-
-        EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << c.draft;
-        const std::string aside = draft + ".damaged-1";
-        EXPECT_TRUE(fs::is_directory(fs::path(aside) / c.holds)) << c.draft;
-        EXPECT_THAT(FileUtils::getInstance()->getSetAsideDrafts(), testing::Contains(FileUtils::SetAside{draft, aside}))
-            << c.draft;
-        EXPECT_TRUE(FileUtils::writeFile(draft.substr(0, draft.size() - std::strlen(".writing")), "")) << c.draft;
-    }
+    for (const std::string& path : kept) EXPECT_EQ(FileUtils::getInstance()->readFile(path), "the player's") << path;
 }
 
 TEST(Application, FinishesTheWorkOnItsWayBeforeItLetsGoOfTheDataFolder) {

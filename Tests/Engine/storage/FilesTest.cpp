@@ -3,6 +3,7 @@
 
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/PropertyList.h"
+#include "Tests/Support/BlockedWrites.h"
 #include "Tests/Support/Capabilities.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
@@ -37,17 +38,16 @@ TEST(FileUtils, FindsAnAssetByTheCurrentSearchPathsAndNotesWhatIsMissing) {
 TEST(FileUtils, AFailedWriteKeepsTheOldFile) {
     const TempFolder folder;
     const std::string path = folder.write("index", "old");
-    // Nothing can be written at a name that a folder holds.
-    std::filesystem::create_directory(path + ".writing");
+    blockWrites(path);
 
     EXPECT_FALSE(FileUtils::writeFile(path, "new"));
     EXPECT_EQ(FileUtils::getInstance()->readFile(path), "old");
-    std::filesystem::remove(path + ".writing");
+    unblockWrites(path);
     EXPECT_TRUE(FileUtils::writeFile(path, "new"));
     EXPECT_EQ(FileUtils::getInstance()->readFile(path), "new");
 }
 
-TEST(FileUtils, AWriteNeverGoesThroughWhatStandsAtTheDraftsName) {
+TEST(FileUtils, AWriteLeavesWhatStandsAtTheDraftsNameAsItIsAndGoesBesideIt) {
     namespace fs = std::filesystem;
     const struct {
         const char* planted;
@@ -63,18 +63,24 @@ TEST(FileUtils, AWriteNeverGoesThroughWhatStandsAtTheDraftsName) {
          std::nullopt},
         {"a second name of a file elsewhere", [](auto& target, auto& draft) { fs::create_hard_link(target, draft); },
          "keep"},
-        {"a draft left by a killed run", [](auto&, auto& draft) { std::ofstream(draft) << "half"; }, "keep"},
+        {"a file of the player's", [](auto&, auto& draft) { std::ofstream(draft) << "the player's"; }, "keep"},
+        {"a folder of the player's", [](auto&, auto& draft) { fs::create_directories(draft / "inside"); }, "keep"},
     };
     for (const auto& c : cases) {
         const TempFolder data, elsewhere;
         const std::string path = data.write("index", "old");
         const fs::path target = elsewhere.write("precious", "keep");
-        c.plant(target, path + ".writing");
+        const fs::path draft = path + ".writing";
+        c.plant(target, draft);
+        const auto plantedStatus = fs::symlink_status(draft);
+        const auto plantedBytes = FileUtils::getInstance()->readFile(draft);
 
         EXPECT_TRUE(FileUtils::writeFile(path, "new")) << c.planted;
         EXPECT_EQ(FileUtils::getInstance()->readFile(path), "new") << c.planted;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".writing"))) << c.planted;
+        EXPECT_EQ(fs::symlink_status(draft).type(), plantedStatus.type()) << c.planted;
+        EXPECT_EQ(FileUtils::getInstance()->readFile(draft), plantedBytes) << c.planted;
         EXPECT_EQ(FileUtils::getInstance()->readFile(target), c.leftElsewhere) << c.planted;
+        EXPECT_FALSE(fs::exists(FileUtils::draftPath(path, 1))) << c.planted;
     }
 }
 

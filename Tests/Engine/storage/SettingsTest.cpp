@@ -1,6 +1,8 @@
 #include "Engine/storage/Settings.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -10,14 +12,33 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include "Engine/core/Random.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/SettingsFile.h"
 #include "Tests/Support/Capabilities.h"
+#include "Tests/Support/Databases.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/slowdisk/SlowDisk.h"
+
+namespace {
+
+// Where, and after how many more renames of a file in it, the process is killed.
+std::string killedIn;
+int renamesUntilKilled = 0;
+
+}  // namespace
+
+// Every rename of this program comes here, so that a test can kill it right after any one of them.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (!killedIn.empty() && std::string_view(from).starts_with(killedIn) && --renamesUntilKilled == 0) raise(SIGKILL);
+    return result;
+}
 
 using namespace engine;
 using testing::ElementsAre;
@@ -65,18 +86,39 @@ void limitFileSizes(rlim_t bytes) {
 
 std::string bytesOf(const std::string& path) { return FileUtils::getInstance()->readFile(path).value_or(""); }
 
-// Changes a copy of the settings as another program could.
-void alter(const std::string& file, const std::string& sql) {
+// The files of the folder whose names begin so, by name, with their bytes.
+std::map<std::string, std::string> filesOf(const TempFolder& folder, const std::string& start = "") {
+    std::map<std::string, std::string> files;
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+        const std::string name = file.path().filename();
+        if (name.starts_with(start)) files[name] = bytesOf(file.path());
+    }
+    return files;
+}
+
+// Each row of what the query gives, its columns joined.
+std::vector<std::string> query(const std::string& file, const std::string& sql) {
+    std::vector<std::string> rows;
     sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(
+        database, sql.c_str(),
+        [](void* rows, int count, char** columns, char**) {
+            std::string row;
+            for (int i = 0; i < count; ++i) row += std::string(columns[i] ? columns[i] : "NULL") + '|';
+            static_cast<std::vector<std::string>*>(rows)->push_back(row);
+            return 0;
+        },
+        &rows, nullptr);
     sqlite3_close(database);
+    return rows;
 }
 
 long countAside(const TempFolder& folder, const std::string& name) {
     return std::count_if(fs::directory_iterator(folder.path()), {}, [&](const fs::path& file) {
         const std::string found = file.filename();
-        return found.starts_with(name + ".damaged-") && !found.ends_with("-wal");
+        return found.starts_with(name + ".damaged-") && !found.ends_with("-wal") && !found.ends_with("-shm") &&
+               !found.ends_with("-journal");
     });
 }
 
@@ -215,8 +257,9 @@ TEST(Settings, ADamagedStoreIsSetAsideAndNothingIsLost) {
     EXPECT_THAT(GameRun(folder).problems, IsEmpty());
 }
 
-// What the store holds was not written by the game, however well it reads, and neither was a log that is no file.
-TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
+// A copy of the game's that miscounts its commits was not written by it, however well it reads, and neither was a log
+// that is no file.
+TEST(Settings, AStoreThatMiscountsOrIsNoFileIsDamaged) {
     using Spoil = void (*)(const TempFolder&);
     const struct {
         const char* what;
@@ -224,25 +267,6 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
         Problem problem;
         const char* setAside = "settings.db";
     } cases[] = {
-        {"an added column",
-         [](const TempFolder& f) {
-             alter(f / "settings.db", "ALTER TABLE settings ADD COLUMN extra TEXT DEFAULT 'x'");
-         },
-         Problem::Restored},
-        {"a trigger that refuses",
-         [](const TempFolder& f) {
-             alter(f / "settings.db",
-                   "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END");
-         },
-         Problem::Restored},
-        {"a column that must be filled",
-         [](const TempFolder& f) {
-             alter(
-                 f / "settings.db",
-                 "ALTER TABLE settings RENAME TO old; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT, extra "
-                 "TEXT NOT NULL) WITHOUT ROWID; INSERT INTO settings SELECT key, value, 'x' FROM old; DROP TABLE old");
-         },
-         Problem::Restored},
         {"no revision", [](const TempFolder& f) { alter(f / "settings.db", "PRAGMA user_version = 0"); },
          Problem::Restored},
         {"a negative revision", [](const TempFolder& f) { alter(f / "settings.db", "PRAGMA user_version = -5"); },
@@ -283,6 +307,243 @@ TEST(Settings, AStoreThatRefusesWritesMiscountsOrIsNoFileIsDamaged) {
         const GameRun run(folder);
         EXPECT_EQ(run.getInt("coins"), 2);
         EXPECT_THAT(run.problems, IsEmpty());
+    }
+}
+
+// The store goes aside with every file beside it, the log of its last commits among them. A kill after any step
+// leaves them where the next start finishes the move: none is lost, and none is left behind at the old names.
+TEST(Settings, AStoreIsSetAsideWithEveryFileBesideItThoughKilledAfterAnyStep) {
+    const TempFolder prepared;
+    GameRun(prepared).save(1);
+    commitToLog(prepared / "settings.db", "UPDATE settings SET value = '5' WHERE key = 'coins'");
+    // A journal that is no longer hot, as SQLite leaves one when it keeps its journal.
+    prepared.write("settings.db-journal", std::string(512, '\0'));
+    ASSERT_TRUE(fs::exists(prepared / "settings.db-wal") && fs::exists(prepared / "settings.db-shm"));
+    std::string store = bytesOf(prepared / "settings.db");
+    prepared.write("settings.db", store.replace(0, 16, 16, 'x'));
+    const auto before = filesOf(prepared, "settings.db");
+
+    // The store to the name that tells that it is on its way, the three files beside it, and the store to its new name;
+    // after those, a step that is never reached.
+    constexpr int kSteps = 5;
+    for (int step = 1; step <= kSteps + 1; ++step) {
+        SCOPED_TRACE(step);
+        const TempFolder folder;
+        fs::copy(prepared.path(), folder.path());
+        const pid_t child = fork();
+        if (child == 0) {
+            killedIn = folder.path();
+            renamesUntilKilled = step;
+            GameRun run(folder);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WIFSIGNALED(status), step <= kSteps);
+        {
+            const GameRun run(folder);
+            EXPECT_EQ(run.getInt("coins"), 1);
+            // Once the move is whole, the store is simply not there, and the game plays from the spare without a word.
+            EXPECT_EQ(run.problems, step < kSteps ? std::vector{Problem::Restored} : std::vector<Problem>{});
+        }
+        std::map<std::string, std::string> expected{{"settings.db", bytesOf(folder / "settings.db")}};
+        for (const auto& [name, bytes] : before)
+            expected["settings.db.damaged-1" + name.substr(std::strlen("settings.db"))] = bytes;
+        EXPECT_TRUE(filesOf(folder, "settings.db") == expected);
+    }
+}
+
+// A log whose store is gone, as an earlier version left one when it was killed while setting the store aside, holds
+// that store's last commits. It is moved aside whole, and never removed by the store that is made anew.
+TEST(Settings, ALogLeftWithoutItsStoreIsMovedAsideWhole) {
+    const TempFolder folder;
+    GameRun(folder).save(1);
+    commitToLog(folder / "settings.db", "UPDATE settings SET value = '5' WHERE key = 'coins'");
+    const std::string log = bytesOf(folder / "settings.db-wal");
+    fs::rename(folder / "settings.db", folder / "settings.db.damaged-1");
+    {
+        GameRun run(folder);
+        EXPECT_EQ(run.getInt("coins"), 1);
+        EXPECT_THAT(run.problems, ElementsAre(Problem::Restored));
+        run.save(2);
+    }
+    EXPECT_TRUE(bytesOf(folder / "settings.db-wal.damaged-1") == log);
+    const GameRun next(folder);
+    EXPECT_EQ(next.getInt("coins"), 2);
+    EXPECT_THAT(next.problems, IsEmpty());
+}
+
+// Another program's file is judged by reading it alone: it is left exactly as it is, with its journal or log, and the
+// player is told its name. The game's progress is kept in the other copy.
+TEST(Settings, AnotherProgramsDatabaseAtACopysNameIsLeftAsItIs) {
+    using Plant = void (*)(const std::string& file);
+    const struct {
+        const char* what;
+        Plant plant;
+    } kinds[] = {
+        {"a journal to roll back", plantDatabaseWithJournalToRollBack},
+        {"commits in its log",
+         [](const std::string& file) {
+             commitToLog(file, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('milk, eggs')");
+         }},
+        {"a table of settings that is not the game's",
+         [](const std::string& file) {
+             alter(file,
+                   "PRAGMA journal_mode = WAL; PRAGMA user_version = 3; "
+                   "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT); INSERT INTO settings VALUES "
+                   "('coins', '999')");
+         }},
+        {"the game's table under another program's mark",
+         [](const std::string& file) {
+             alter(file,
+                   "PRAGMA journal_mode = WAL; PRAGMA user_version = 3; PRAGMA application_id = 7; "
+                   "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; INSERT INTO "
+                   "settings VALUES ('coins', '999')");
+         }},
+    };
+    for (const std::string copy : {"settings.db", "settings-spare.db"}) {
+        for (const auto& [what, plant] : kinds) {
+            SCOPED_TRACE(fmt::format("{} at {}", what, copy));
+            const TempFolder folder;
+            GameRun(folder).save(1);
+            fs::remove(folder / copy);
+            plant(folder / copy);
+            const auto planted = filesOf(folder, copy);
+            ASSERT_FALSE(planted.empty());
+            EXPECT_FALSE(SettingsFile::isOwnStore(folder / copy));
+            {
+                GameRun run(folder);
+                EXPECT_EQ(run.getInt("coins"), 1);
+                EXPECT_THAT(run.problems, ElementsAre(Problem::Foreign));
+                EXPECT_THAT(run.files, ElementsAre(folder / copy));
+                run.save(2);
+                run.remindOfUnsavedProgress();
+                EXPECT_EQ(run.problems.size(), 1u);
+            }
+            EXPECT_TRUE(filesOf(folder, copy) == planted);
+            EXPECT_THAT(GameRun(folder).problems, ElementsAre(Problem::Foreign));
+
+            // Once the player has moved it away, as they are told, the game plays on with two copies.
+            for (const auto& [name, bytes] : planted) fs::remove(folder / name);
+            {
+                const GameRun moved(folder);
+                EXPECT_EQ(moved.getInt("coins"), 2);
+                EXPECT_THAT(moved.problems, IsEmpty());
+            }
+            EXPECT_EQ(SettingsFile(folder / copy).getValues(), (SettingsFile::Values{{"coins", "2"}}));
+        }
+    }
+}
+
+// A later version may add to its copies what this one does not know. Such a copy is read, and what was added stays,
+// in the rows that the game changes too.
+TEST(Settings, ACopyOfALaterVersionIsReadAndWhatItAddedIsKept) {
+    const struct {
+        const char* what;
+        const char* change;
+        // What must read the same after the game has played on.
+        const char* kept = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
+    } cases[] = {
+        {"a column", "ALTER TABLE settings ADD COLUMN changed INTEGER; UPDATE settings SET changed = length(key)",
+         "SELECT key, changed FROM settings WHERE key != 'new' ORDER BY key"},
+        {"a column with a default", "ALTER TABLE settings ADD COLUMN origin TEXT NOT NULL DEFAULT 'shop'"},
+        {"an index", "CREATE INDEX by_value ON settings (value)"},
+        {"a table", "CREATE TABLE photos (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES (1, 'cake')",
+         "SELECT * FROM photos"},
+        // As a later version finds the copies of this one, and changes them.
+        {"a column, in a copy of an earlier version",
+         "PRAGMA application_id = 0; ALTER TABLE settings ADD COLUMN changed INTEGER; UPDATE settings SET changed = 1",
+         "SELECT key, changed FROM settings WHERE key != 'new' ORDER BY key"},
+        {"an index, in a copy of an earlier version",
+         "PRAGMA application_id = 0; CREATE INDEX by_value ON settings (value)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder folder;
+        {
+            GameRun run(folder);
+            run.setInt("THIS_DAY_KEY", 3);
+            run.save(776);
+        }
+        std::map<std::string, std::vector<std::string>> kept;
+        for (const char* copy : {"settings.db", "settings-spare.db"}) {
+            alter(folder / copy, c.change);
+            kept[copy] = query(folder / copy, c.kept);
+            ASSERT_FALSE(kept[copy].empty());
+            EXPECT_TRUE(SettingsFile::isOwnStore(folder / copy));
+        }
+        {
+            GameRun run(folder);
+            EXPECT_EQ(run.getInt("THIS_DAY_KEY"), 3);
+            EXPECT_EQ(run.getInt("coins"), 776);
+            EXPECT_THAT(run.problems, IsEmpty());
+            run.setInt("THIS_DAY_KEY", 4);
+            run.setString("new", "x");
+            run.save(777);
+        }
+        for (const char* copy : {"settings.db", "settings-spare.db"})
+            EXPECT_EQ(query(folder / copy, c.kept), kept[copy]);
+        const GameRun next(folder);
+        EXPECT_EQ(next.getInt("THIS_DAY_KEY"), 4);
+        EXPECT_EQ(next.getInt("coins"), 777);
+        EXPECT_THAT(next.problems, IsEmpty());
+    }
+}
+
+// A copy of a newer version that this one will not read is left byte for byte as it is, and named to the player.
+// Nothing is saved while the store is one, so that the newer version finds both copies as it left them.
+TEST(Settings, ACopyOfANewerVersionIsLeftAsItIsAndNamed) {
+    const std::string higherFormat =
+        fmt::format("PRAGMA application_id = {}", SettingsFile::kMark | (SettingsFile::kFormat + 1));
+    const struct {
+        const char* what;
+        std::string change;
+    } kinds[] = {
+        {"a higher format", higherFormat},
+        {"its settings in another table", "ALTER TABLE settings RENAME TO entries"},
+        {"a trigger", "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a column that must be filled",
+         "ALTER TABLE settings RENAME TO old; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT, extra TEXT NOT "
+         "NULL) WITHOUT ROWID; INSERT INTO settings SELECT key, value, 'x' FROM old; DROP TABLE old"},
+        {"a unique index", "CREATE UNIQUE INDEX one_key_a_value ON settings (value)"},
+    };
+    const struct {
+        std::vector<std::string> newer;
+        // What the game plays with, and what the next start finds.
+        int played, saved;
+    } copies[] = {
+        {{"settings.db"}, 1, 1},
+        {{"settings-spare.db"}, 1, 2},
+        {{"settings.db", "settings-spare.db"}, 0, 0},
+    };
+    for (const auto& [what, change] : kinds) {
+        for (const auto& c : copies) {
+            SCOPED_TRACE(fmt::format("{} in {}", what, fmt::join(c.newer, " and ")));
+            const TempFolder folder;
+            GameRun(folder).save(1);
+            std::vector<std::string> named;
+            std::map<std::string, std::string> left;
+            for (const std::string& copy : c.newer) {
+                alter(folder / copy, change);
+                EXPECT_TRUE(SettingsFile::isOwnStore(folder / copy));
+                named.push_back(folder / copy);
+                left.merge(filesOf(folder, copy));
+            }
+            for (int start = 0; start < 2; ++start) {
+                GameRun run(folder);
+                EXPECT_EQ(run.getInt("coins"), start == 0 ? c.played : c.saved);
+                EXPECT_EQ(run.problems, std::vector(named.size(), Problem::Newer));
+                EXPECT_EQ(run.files, named);
+                run.save(2);
+                run.remindOfUnsavedProgress();
+                ASSERT_EQ(run.problems.size(), named.size() + 1);
+                EXPECT_EQ(run.problems.back(), Problem::Newer);
+                EXPECT_EQ(run.files.back(), named.front());
+            }
+            std::map<std::string, std::string> found;
+            for (const std::string& copy : c.newer) found.merge(filesOf(folder, copy));
+            EXPECT_TRUE(found == left);
+        }
     }
 }
 
@@ -353,6 +614,7 @@ TEST(Settings, WhatIsNoFileBesideEitherCopyIsMovedAsideAndToldOnce) {
                 const TempFolder folder;
                 GameRun(folder).save(1);
                 plant(folder / (copy + ending));
+                EXPECT_TRUE(SettingsFile::isOwnStore(folder / copy));
                 {
                     GameRun run(folder);
                     EXPECT_EQ(run.getInt("coins"), 1);

@@ -41,6 +41,13 @@ public record Folders(File assets, File data, File pictures, boolean picturesKno
         return new Folders(assets, data, new File(data, "Pictures"), false);
     }
 
+    // The same, with the data folder that the game keeps its files in: one of its own inside the one named, if that
+    // holds files of another's. The pictures of a data folder that the player named go with it.
+    public Folders withData(File chosen) {
+        return new Folders(
+            assets, chosen, picturesKnownByName ? pictures : new File(chosen, "Pictures"), picturesKnownByName);
+    }
+
     private static File userPictures(Map<String, String> environment, String home) {
         File userDirs = new File(absolute(environment, "XDG_CONFIG_HOME", home + "/.config"), "user-dirs.dirs");
         // Opening a pipe or a device waits for whoever is at its other end, or reads for ever, so only a regular file

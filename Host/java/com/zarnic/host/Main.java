@@ -47,7 +47,8 @@ public final class Main {
             tellRefused(options, assets, folders.data());
             return FAILED;
         }
-        new Host(folders, new SwingFrontend(assets), Executors.newSingleThreadExecutor()).startServices();
+        Folders used = folders.withData(NativeGame.fileOf(NativeGame.dataFolder()));
+        new Host(used, new SwingFrontend(assets), Executors.newSingleThreadExecutor()).startServices();
         return NativeGame.run();
     }
 
@@ -61,6 +62,8 @@ public final class Main {
             : Text.FOLDER_UNUSABLE.in(inChinese) + "\n" + shown(dataFolder.getPath());
         if (NativeGame.dataFolderPathTooLong())
             message += "\n" + Text.PATH_TOO_LONG.in(inChinese);
+        if (NativeGame.dataFolderHoldsOthers())
+            message += "\n" + Text.HOLDS_OTHERS.in(inChinese);
         Prompt notice = new Prompt("", message, Text.OK.in(inChinese), "");
         CountDownLatch answered = new CountDownLatch(1);
         new SwingFrontend(assets).ask(

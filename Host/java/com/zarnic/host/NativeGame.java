@@ -36,6 +36,14 @@ public final class NativeGame {
     // After configure() refused: whether that was because the folder's path is too long to save in.
     static native boolean dataFolderPathTooLong();
 
+    // After configure() refused: whether that was because the folder, and the game's own folder within it, hold files
+    // of another's.
+    static native boolean dataFolderHoldsOthers();
+
+    // After configure() opened the saved game: the folder that holds it, which is one of the game's own inside the
+    // folder that was named, if that held files of another's.
+    static native byte[] dataFolder();
+
     // Whether the game is in Chinese now. Game thread only.
     static native boolean isChinese();
 

@@ -22,6 +22,8 @@ public enum Text {
     FOLDER_UNUSABLE("Cake Shop cannot keep its saved game in this folder:", "蛋糕店不能把存档放在这个文件夹里："),
     PATH_TOO_LONG("Its path is too long. Please choose a folder with a shorter one.",
         "这个文件夹的路径太长了，请换一个路径短一些的文件夹。"),
+    HOLDS_OTHERS("It holds other files, and so does its folder cake-shop. Please choose an empty folder.",
+        "这个文件夹和其中的 cake-shop 文件夹里都有别的文件，请换一个空文件夹。"),
     NO_MAIL("Mail cannot be sent from this game.", "这个游戏不能发送邮件。"),
     READY_TO_SHARE("Your picture is ready to share.\nIt is in the share folder of your Cake Shop pictures:",
         "照片已经准备好，可以分享啦！\n它在蛋糕店图片的 share 文件夹里："),
