@@ -388,6 +388,8 @@ TEST(Abuse, APlayerWhoPlaysOnWhileNothingIsSavedIsToldAgainAtTheEndOfEachDay) {
         drive::Driver game({.dataDir = data.path()});
         Player player(game);
         player.enterShop();
+        // The disk fills between two writes, not between the store's and the spare's of one, which would be told twice.
+        Settings::getInstance()->finishWriting();
         // Only the soft limit, so that the room, and the test's own output, come back before the results are told.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit;
