@@ -12,6 +12,7 @@
 #include "Engine/storage/FileDescriptor.h"
 #include "Engine/storage/FileUtils.h"
 #include "Engine/storage/SettingsFile.h"
+#include "Engine/storage/SettingsWriter.h"
 #include "Engine/storage/Value.h"
 
 namespace engine {
@@ -22,14 +23,18 @@ constexpr const char* kStoreName = "settings.db";
 constexpr const char* kSpareName = "settings-spare.db";
 
 // Why the game leaves a copy as it is, if it does: the problem to tell, and the file to name.
-std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const SettingsFile& copy) {
-    if (!copy.getForbidden().empty()) return std::pair{Settings::Problem::Unreadable, copy.getForbidden()};
-    switch (copy.getOwner()) {
-        case SettingsFile::Owner::NewerGame: return std::pair{Settings::Problem::Newer, copy.getPath()};
-        case SettingsFile::Owner::OtherProgram: return std::pair{Settings::Problem::Foreign, copy.getPath()};
+std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const CopyState& copy) {
+    if (!copy.forbidden.empty()) return std::pair{Settings::Problem::Unreadable, copy.forbidden};
+    switch (copy.owner) {
+        case SettingsFile::Owner::NewerGame: return std::pair{Settings::Problem::Newer, copy.path};
+        case SettingsFile::Owner::OtherProgram: return std::pair{Settings::Problem::Foreign, copy.path};
         case SettingsFile::Owner::Game: break;
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<Settings::Problem, std::string>> leftAlone(const SettingsFile& copy) {
+    return leftAlone(CopyState::of(copy));
 }
 
 }  // namespace
@@ -109,71 +114,78 @@ bool Settings::open(const std::string& folder) {
     // The spare was read without what was in its way, and the store holds it all.
     for (const std::string& aside : spare->getMovedAside()) report(Problem::MovedAside, aside);
     failing = spareFailing = false;
+    firstKnown = std::make_unique<CopyState>(CopyState::of(SettingsWriter::first(*store, *spare)));
+    spareKnown = std::make_unique<CopyState>(CopyState::of(*spare));
+    writer = std::make_unique<SettingsWriter>(folder, folderLock, *store, *spare);
     save();
     return true;
 }
 
 void Settings::close() {
     if (store && unsaved) save();
+    finishWriting();
+    writer.reset();
     store.reset();
     spare.reset();
     folderLock.reset();
+    saved.reset();
 }
 
 void Settings::commit() {
+    takeOutcomes();
     if (!store || !unsaved) return;
     if (failing && --framesUntilRetry > 0) return;
     save();
 }
 
-// What is written into a folder that was removed would be lost with it, so the folder is made again, and locked again
-// against another process, before each save. The copies see for themselves that their files went with it.
-bool Settings::keepFolder() {
-    struct stat locked {};
-    struct stat there {};
-    if (fstat(folderLock->get(), &locked) == 0 && stat(folder.c_str(), &there) == 0 && locked.st_dev == there.st_dev &&
-        locked.st_ino == there.st_ino) {
-        return true;
-    }
-    logError("The data folder {} is no longer there, and is made again", folder);
-    FileUtils::createDirectory(folder);
-    auto lock = std::make_unique<FileDescriptor>(folder, O_RDONLY | O_DIRECTORY);
-    if (!*lock || flock(lock->get(), LOCK_EX | LOCK_NB) != 0) {
-        logError("The data folder {} cannot be made again and locked: {}", folder, std::strerror(errno));
-        return false;
-    }
-    folderLock = std::move(lock);
-    return true;
-}
-
-// Where another program's file stands at the store's name, the spare is the one copy.
-SettingsFile& Settings::savedFirst() const {
-    return store->getOwner() == SettingsFile::Owner::OtherProgram ? *spare : *store;
-}
-
 void Settings::save() {
     revision = std::min(revision + 1, SettingsFile::kLastRevision);
-    SettingsFile& first = savedFirst();
-    unsaved = !keepFolder() || !first.write(values, revision);
-    if (!unsaved && &first == store.get()) {
-        // The store is safe; a spare that misses this commit catches up with the next.
-        const bool spareSaved = spare->write(values, revision);
-        if (!spareSaved && !spareFailing && !leftAlone(*spare)) {
-            logError("The spare copy of the game cannot be saved: {}", spare->getError());
-            report(Problem::Unwritable);
-        }
-        spareFailing = !spareSaved;
-    } else if (const auto why = leftAlone(first); unsaved && !failing && (!why || why->first == Problem::Foreign)) {
-        logError("The game cannot be saved: {}", first.getError());
-        report(Problem::Unwritable);
-    }
-    failing = unsaved;
+    writer->write(std::make_shared<const std::map<std::string, std::string>>(values), revision);
+    unsaved = false;
     framesUntilRetry = kFramesBetweenRetries;
 }
 
+void Settings::takeOutcomes() {
+    if (!writer) return;
+    for (SettingsWriter::Outcome& outcome : writer->takeOutcomes()) {
+        *firstKnown = outcome.first;
+        *spareKnown = outcome.spare;
+        if (outcome.firstSaved) saved = std::move(outcome.state);
+        if (outcome.firstSaved && outcome.firstIsStore) {
+            if (!outcome.spareSaved && !spareFailing && !leftAlone(*spareKnown)) {
+                logError("The spare copy of the game cannot be saved: {}", spareKnown->error);
+                report(Problem::Unwritable);
+            }
+            spareFailing = !outcome.spareSaved;
+        } else if (const auto why = leftAlone(*firstKnown);
+                   !outcome.firstSaved && !failing && (!why || why->first == Problem::Foreign)) {
+            logError("The game cannot be saved: {}", firstKnown->error);
+            report(Problem::Unwritable);
+        }
+        if (!outcome.firstSaved) {
+            // Tried again a while after it failed, whatever came since.
+            unsaved = true;
+            framesUntilRetry = kFramesBetweenRetries;
+        }
+        failing = !outcome.firstSaved;
+    }
+}
+
+void Settings::finishWriting() {
+    if (!writer) return;
+    writer->finish();
+    takeOutcomes();
+}
+
+const std::map<std::string, std::string>& Settings::getSaved() const {
+    static const std::map<std::string, std::string> nothing;
+    return saved ? *saved : nothing;
+}
+
 void Settings::remindOfUnsavedProgress() {
+    takeOutcomes();
     if (!store || (!failing && !spareFailing)) return;
-    const auto why = leftAlone(failing ? savedFirst() : *spare);
+    const auto why = leftAlone(failing ? *firstKnown : *spareKnown);
     // Beside another program's file, the game is saved all the same, in one copy.
     if (!failing && why && why->first == Problem::Foreign) return;
     if (why) {

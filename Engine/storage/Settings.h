@@ -13,11 +13,14 @@ namespace engine {
 
 class FileDescriptor;
 class SettingsFile;
+class SettingsWriter;
+struct CopyState;
 
-// The player's saved state, by key. Reads and writes work in memory, and the director commits all that a frame wrote
-// as one transaction at its end, so there is nothing to flush. Each commit goes to the store and then to a spare
-// copy, which takes over when the store is found damaged. Until open() nothing is saved. A data folder that is removed
-// while the game runs is made again at the next commit, which saves everything there. Game thread only.
+// The player's saved state, by key. Reads and writes work in memory, which is the truth for the game, and the director
+// commits all that a frame wrote as one transaction at its end, so there is nothing to flush. A commit only hands the
+// state to a writer of its own thread, which writes it into the store and then into a spare copy, which takes over
+// when the store is found damaged; the frame never waits for the disk. Until open() nothing is saved. A data folder
+// that is removed while the game runs is made again at the next write, which saves everything there. Game thread only.
 //
 // Every value is kept as text ("true", "12", "0.5") and can be read as any type.
 class Settings {
@@ -55,8 +58,12 @@ public:
     // Also false for a folder whose path is too long to save in.
     bool open(const std::string& folder);
     Refusal getRefusal() const { return refusal; }
+    // Writes the last state, waiting for the write on its way and then for that one.
     void close();
     void commit();
+    // Returns once all that was committed is written, or has failed, and tells the problems that came of it. What the
+    // game does before it ends; a frame never waits.
+    void finishWriting();
 
     // Every problem is logged. The handler, which is for telling the player, also hears those that came before it.
     void setProblemHandler(ProblemHandler handler);
@@ -65,6 +72,8 @@ public:
     void remindOfUnsavedProgress();
 
     const std::map<std::string, std::string>& getAll() const { return values; }
+    // What the store holds, as far as the game knows: the last commit whose write has finished. Empty before one has.
+    const std::map<std::string, std::string>& getSaved() const;
     std::optional<std::string> find(const std::string& key) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
@@ -81,9 +90,9 @@ public:
     void setString(const std::string& key, const std::string& value);
 
 private:
-    bool keepFolder();
-    SettingsFile& savedFirst() const;
     void save();
+    // Hears what became of the writes finished since it last asked.
+    void takeOutcomes();
     void report(Problem problem, const std::string& file = "");
 
     std::map<std::string, std::string> values;
@@ -99,6 +108,11 @@ private:
     std::unique_ptr<FileDescriptor> folderLock;
     std::unique_ptr<SettingsFile> store;
     std::unique_ptr<SettingsFile> spare;
+    // What the game thread knows of the copy that is written first, and of the spare, as of the last write.
+    std::unique_ptr<CopyState> firstKnown, spareKnown;
+    std::shared_ptr<const std::map<std::string, std::string>> saved;
+    // After the copies and the lock, as it writes into them until it has finished.
+    std::unique_ptr<SettingsWriter> writer;
 
     ProblemHandler problemHandler;
     std::vector<std::pair<Problem, std::string>> untoldProblems;

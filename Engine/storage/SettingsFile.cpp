@@ -465,9 +465,7 @@ bool SettingsFile::write(const Values& newValues, int newRevision) {
     values = newValues;
     revision = newRevision;
     marked = true;
-    // With the log folded back at once, it holds no more than one commit. A checkpoint that fails, on a full disk,
-    // leaves the commit in the log, and the next one tries again.
-    sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    foldBackLargeLog();
     return true;
 }
 
@@ -476,6 +474,21 @@ std::string SettingsFile::beginning() const {
     std::string sql = revision != 0 ? "BEGIN" : fmt::format("PRAGMA journal_mode = WAL; BEGIN; {}", kTable);
     if (!marked) sql += fmt::format("; PRAGMA application_id = {}", kMark | kFormat);
     return sql;
+}
+
+// A commit appends to the log without a sync, and survives a kill all the same. Folding the log back into the file
+// syncs both, so it waits until the log has grown larger than the file, or than a few commits to a small file: the copy
+// needs no more than twice its own room on the disk, or that much beside it, and a save seldom syncs. A checkpoint that
+// fails, on a full disk, leaves the log as it was, and the next commit tries again.
+void SettingsFile::foldBackLargeLog() {
+    constexpr off_t kSmallLogBytes = 16 << 10;
+    struct stat file {};
+    struct stat log {};
+    if (stat(path.c_str(), &file) != 0 || stat(sidePath("-wal").c_str(), &log) != 0 ||
+        log.st_size <= std::max(file.st_size, kSmallLogBytes)) {
+        return;
+    }
+    sqlite3_wal_checkpoint_v2(database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 // What a later version keeps in a row beside its value stays as it is.

@@ -11,9 +11,10 @@ struct sqlite3;
 
 namespace engine {
 
-// One SQLite copy of the settings. A write appends to the write-ahead log and then folds the log back into the file, so
-// that the log never grows to more than what one commit changed: the copy needs little more room on the disk than its
-// own size. It survives the process being killed, and is whole or absent after a power cut.
+// One SQLite copy of the settings. A write appends to the write-ahead log, which is folded back into the file once it
+// holds more than the file, or than a few commits to a small one: the copy needs little more than twice its own room
+// on the disk. It survives the process being killed, and is whole or absent after a power cut, when it may be a few
+// commits behind.
 //
 // A file is judged by reading it alone, before anything is written into it: only one that the game wrote, and that
 // this version can read, is ever written.
@@ -118,6 +119,7 @@ private:
     bool run(const std::string& sql);
     std::string beginning() const;
     bool writeDifferences(const Values& newValues);
+    void foldBackLargeLog();
 
     std::string path;
     Connection database;

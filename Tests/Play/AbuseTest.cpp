@@ -50,12 +50,13 @@ void append(std::ostream& journal, const SavedValues& values) {
     journal << std::quoted("") << std::quoted("") << std::endl;
 }
 
-SavedValues lastWholeEntry(const std::string& file) {
-    SavedValues whole, partial;
+std::vector<SavedValues> wholeEntries(const std::string& file) {
+    std::vector<SavedValues> whole;
+    SavedValues partial;
     std::ifstream journal(file);
     for (std::string key, value; journal >> std::quoted(key) >> std::quoted(value);) {
         if (key.empty())
-            whole = std::exchange(partial, {});
+            whole.push_back(std::exchange(partial, {}));
         else
             partial[key] = value;
     }
@@ -149,10 +150,14 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
             try {
                 Abuse game(chance(), data.path());
                 if (kill == 0) Abuse::enrich();
-                std::ofstream journal(journalFile + ".new");
+                // What each frame ended with, and what was written of it.
+                std::ofstream journal(journalFile + ".commits"), written(journalFile + ".new");
                 game.player.enterShop();
+                Settings::getInstance()->finishWriting();
                 append(journal, Settings::getInstance()->getAll());
+                append(written, Settings::getInstance()->getSaved());
                 game.onSaved = [&](const SavedValues& values) { append(journal, values); };
+                game.onWritten = [&](const SavedValues& values) { append(written, values); };
                 fs::rename(journalFile + ".new", journalFile);
                 for (;;) game.takeTurns(300);
             } catch (const std::exception& error) {
@@ -172,9 +177,13 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
 
         inOwnProcess([&] {
             drive::Driver game({.dataDir = data.path()});
-            // The kill may have come between a frame's commit and its entry in the journal.
-            SavedValues told = lastWholeEntry(journalFile), saved = Settings::getInstance()->getAll();
-            EXPECT_FALSE(isHalfPurchase(told, saved));
+            // The kill may have come between a write and its entry in the journal. A write takes the newest commit,
+            // which may be several frames after the one written before it: each is whole, as the frames are.
+            SavedValues told = wholeEntries(journalFile).back(), saved = Settings::getInstance()->getAll();
+            const std::vector<SavedValues> frames = wholeEntries(journalFile + ".commits");
+            const auto written = std::ranges::find(frames.rbegin(), frames.rend(), saved);
+            ASSERT_NE(written, frames.rend()) << "the store holds what no frame ended with";
+            EXPECT_FALSE(isHalfPurchase(std::next(written) != frames.rend() ? *std::next(written) : saved, saved));
             for (const char* key : {"key_lv_hearts", "THIS_DAY_KEY"})
                 EXPECT_GE(std::stoi(saved[key]), std::stoi(told[key])) << key;
             game.frames(2);
@@ -278,6 +287,8 @@ TEST(Abuse, APrizeThatWasPaidForOutlastsACrashWhileTheWheelTurns) {
         openWheel(game);
         game.tapWhenStill("btn_coin");
         game.seconds(1);
+        // The game's second of play is over in a moment here, and its writer has had that second to save the payment.
+        Settings::getInstance()->finishWriting();
         _exit(0);
     });
     drive::Driver game({.dataDir = data.path()});
@@ -377,6 +388,8 @@ TEST(Abuse, APlayerWhoPlaysOnWhileNothingIsSavedIsToldAgainAtTheEndOfEachDay) {
         drive::Driver game({.dataDir = data.path()});
         Player player(game);
         player.enterShop();
+        // The disk fills between two writes, not between the store's and the spare's of one, which would be told twice.
+        Settings::getInstance()->finishWriting();
         // Only the soft limit, so that the room, and the test's own output, come back before the results are told.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit;

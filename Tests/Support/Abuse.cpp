@@ -123,6 +123,10 @@ void Abuse::watchFrame() {
         lastSaved = saved;
         fire(onSaved, saved);
     }
+    if (const SavedValues& written = Settings::getInstance()->getSaved(); written != lastWritten) {
+        lastWritten = written;
+        fire(onWritten, written);
+    }
     // An item is charged for as it lands, a moment before the one in hand goes back.
     if (!isDown(0) && !isDown(1))
         for (const auto& [key, value] : lastSaved)

@@ -32,6 +32,8 @@ public:
     drive::Player player;
     // Called after each frame that has changed the settings.
     std::function<void(const SavedValues&)> onSaved;
+    // Called with what the store holds, after each frame in which a write of the settings has finished.
+    std::function<void(const SavedValues&)> onWritten;
 
 private:
     void watchFrame();
@@ -42,7 +44,7 @@ private:
 
     drive::Monkey monkey;
     std::mt19937 chance;
-    SavedValues lastSaved;
+    SavedValues lastSaved, lastWritten;
     int playerFramesLeft = 0;
     std::string awaitedSight;
 };

@@ -20,8 +20,6 @@ constexpr int kArrivalFrames = 90;
 constexpr int kFramesToAGlimpse = 12;
 constexpr int kFramesToAFill = 20;
 
-double toMillis(Stopwatch::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
-
 double timeDrawing(const std::function<void()>& draw) {
     const Stopwatch::time_point start = Stopwatch::now();
     draw();
@@ -30,6 +28,8 @@ double timeDrawing(const std::function<void()>& draw) {
 }
 
 }  // namespace
+
+double toMillis(std::chrono::nanoseconds time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
 Recorder::Recorder(drive::Driver& driver) : driver(driver) {
     driver.setFrameWatcher([this] { onFrame(); });

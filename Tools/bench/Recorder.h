@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@ namespace bench {
 
 // In milliseconds.
 using Times = std::vector<double>;
+
+double toMillis(std::chrono::nanoseconds time);
 
 // Times the frames of a driven game, each from its input until GL has finished drawing it. What a bot spends on
 // looking at the screen does not count.

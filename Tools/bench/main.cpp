@@ -1,4 +1,5 @@
-// bench: plays through the game's busiest scenes at 1280x720, and prints how long their frames took as one JSON object.
+// bench: plays through the game's busiest scenes at 1280x720, and then whole days on disks of slower and slower syncs,
+// and prints how long their frames took, and the syncs of each day, as one JSON object.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 
 #include "Engine/audio/AudioEngine.h"
+#include "Tools/bench/DiskDays.h"
 #include "Tools/bench/Tour.h"
 
 namespace {
@@ -16,14 +18,19 @@ double percentile(bench::Times times, double share) {
     return times.at(std::ceil(share * times.size()) - 1);
 }
 
-std::string toJson(const bench::Recorder& recorder) {
-    std::vector<std::string> scenes;
+std::string toJson(const bench::Recorder& recorder, const std::vector<bench::DiskDay>& days) {
+    std::vector<std::string> scenes, disks;
     for (const auto& [name, times] : recorder.getScenes()) {
         scenes.push_back(fmt::format(R"(  "{}": {{"median_ms": {:.2f}, "p99_ms": {:.2f}, "worst_ms": {:.2f}}})", name,
                                      percentile(times, 0.5), percentile(times, 0.99), percentile(times, 1)));
     }
-    return fmt::format("{{\"fill_ms\": {:.2f}, \"scenes\": {{\n{}\n}}}}", percentile(recorder.getFills(), 0.5),
-                       fmt::join(scenes, ",\n"));
+    for (const bench::DiskDay& day : days) {
+        disks.push_back(fmt::format(
+            R"(  {{"sync_delay_ms": {}, "day": {}, "worst_frame_ms": {:.2f}, "syncs": {}, "frame_thread_syncs": {}}})",
+            day.syncDelayMillis, day.day, day.worstFrameMillis, day.syncs, day.frameThreadSyncs));
+    }
+    return fmt::format("{{\"fill_ms\": {:.2f}, \"scenes\": {{\n{}\n}}, \"slow_disk_days\": [\n{}\n]}}",
+                       percentile(recorder.getFills(), 0.5), fmt::join(scenes, ",\n"), fmt::join(disks, ",\n"));
 }
 
 }  // namespace
@@ -36,7 +43,9 @@ int main() {
         engine::AudioEngine::getInstance()->openDevice();
         bench::Recorder recorder(driver);
         bench::playTour(driver, recorder);
-        fmt::print("{}\n", toJson(recorder));
+        // The days take the frames over from the recorder.
+        const std::vector<bench::DiskDay> days = bench::playDaysOnSlowDisks(driver);
+        fmt::print("{}\n", toJson(recorder, days));
         return 0;
     } catch (const drive::Failure& failure) {
         fmt::print(stderr, "bench: {}\n", failure.what());

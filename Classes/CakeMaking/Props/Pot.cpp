@@ -1,7 +1,10 @@
 #include "Classes/CakeMaking/Props/Pot.h"
 
 #include "Classes/CakeMaking/Kitchen.h"
+#include "Engine/core/Immortal.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/render/ClippingNode.h"
+#include "Engine/render/Image.h"
 #include "Engine/render/RenderTexture.h"
 #include "Engine/render/TextureCache.h"
 #include "Engine/storage/FileUtils.h"
@@ -27,6 +30,17 @@ constexpr int kEggCreamZ = 12;
 constexpr int kCandyZ = 15;
 
 std::string contentsPath() { return FileUtils::getInstance()->getWritablePath() + kContentsFile; }
+
+// What the bowl held when it was last stored in this run. Its file is written away from the frame, and so may not be
+// there yet, or still hold what came before.
+struct StoredContents {
+    std::string path;
+    Bitmap pixels;
+};
+
+std::optional<StoredContents>& storedContents() { return immortal<std::optional<StoredContents>>(); }
+
+WorkQueue& contentsWriter() { return immortal<WorkQueue>(); }
 
 Sprite* createFront() { return kitchen::createCornerSprite("pot/pot_1.png"); }
 
@@ -124,11 +138,19 @@ void Pot::storeMaterialsInPot() {
     if (!canvas) return;
 
     canvas->drawNode(contentNode);
-    TextureCache::getInstance()->removeTextureForKey(contentsPath());
-    canvas->saveToFile(kContentsFile);
+    const std::string path = contentsPath();
+    TextureCache::getInstance()->removeTextureForKey(path);
+    storedContents() = {path, canvas->newImage()->getBitmap()};
+    contentsWriter().post([path, pixels = storedContents()->pixels] { saveBitmap(pixels, path); });
 }
 
 Texture2D* Pot::getMaterialsInPotTexture() {
-    if (!FileUtils::getInstance()->isFileExist(contentsPath())) return nullptr;
-    return TextureCache::getInstance()->addImage(contentsPath());
+    const std::string path = contentsPath();
+    if (const auto& stored = storedContents(); stored && stored->path == path) {
+        Bitmap pixels = stored->pixels;
+        pixels.premultiply();
+        return construct<Texture2D>(std::move(pixels), path);
+    }
+    if (!FileUtils::getInstance()->isFileExist(path)) return nullptr;
+    return TextureCache::getInstance()->addImage(path);
 }

@@ -4,6 +4,7 @@
 #include "Classes/CakeMaking/Props/CandyNode.h"
 #include "Classes/CakeMaking/Props/Pot.h"
 #include "Engine/audio/AudioEngine.h"
+#include "Engine/core/WorkQueue.h"
 #include "Engine/render/Image.h"
 #include "Engine/scene/Scene.h"
 #include "Tests/Support/Game.h"
@@ -153,6 +154,10 @@ TEST(Pot, StoresItsLatestContentsUpright) {
     pot->setFlourIncreasePercent(1);
     pot->storeMaterialsInPot();
     EXPECT_NE(Pot::getMaterialsInPotTexture(), empty.get());
+    // At once, while its file is still on its way to the disk.
+    EXPECT_GT(Pot::getMaterialsInPotTexture()->getCoverage().bounds.size.height,
+              empty->getCoverage().bounds.size.height);
+    WorkQueue::finishAll();
     const Image* stored = Image::createWithFile(game.getDataDir() + "/materialImage.png");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->getPixel(220, 80).a, 255) << "the peak of the mound";

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 
 #include "Engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "Tests/Support/Capabilities.h"
 #include "Tests/Support/Databases.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tools/slowdisk/SlowDisk.h"
 
 namespace {
 
@@ -56,6 +58,12 @@ struct GameRun : Settings {
         });
     }
     explicit GameRun(const TempFolder& folder) : GameRun(folder.path()) {}
+
+    // As a frame does, and then until the write has finished, so that what came of it is told by then.
+    void commit() {
+        Settings::commit();
+        finishWriting();
+    }
 
     void save(int coins) {
         setInt("coins", coins);
@@ -805,3 +813,105 @@ TEST(Settings, AReadOnlyFolderIsReadAndSavedToOnceItAllowsWriting) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr auto kSlowSync = std::chrono::milliseconds(30);
+
+// The syncs of one write of the settings that folds the logs back: each copy's log twice, and its file once.
+constexpr long kSyncsOfAWrite = 6;
+
+}  // namespace
+
+// On a slow disk the game's thread hands each commit over and goes on; what came while a write was on its way is
+// folded into the next, so the disk sees a few writes of the newest state, and the end waits only for the last.
+TEST(Settings, ACommitWaitsForNoDiskAndTheNewestStateIsWrittenToBothCopies) {
+    const TempFolder folder;
+    slowdisk::setDelay(kSlowSync);
+    Settings run;
+    std::vector<Problem> problems;
+    run.setProblemHandler([&](Problem problem, const std::string&) { problems.push_back(problem); });
+    ASSERT_TRUE(run.open(folder.path()));
+    const long syncsBefore = slowdisk::syncsInAll();
+    constexpr int kCommits = 300;
+    for (int coins = 1; coins <= kCommits; ++coins) {
+        run.setInt("coins", coins);
+        run.setString("padding", std::string(coins * 10, 'x'));
+        run.commit();
+        // Never ahead of what was committed, and always a whole commit.
+        const std::map<std::string, std::string>& saved = run.getSaved();
+        if (saved.contains("coins")) {
+            ASSERT_EQ(saved.at("padding").size(), std::stoul(saved.at("coins")) * 10);
+            ASSERT_LE(std::stoi(saved.at("coins")), coins);
+        }
+    }
+    EXPECT_EQ(slowdisk::syncsHere(), 0);
+    // The end waits for the last write, and closes the copies.
+    const long syncsBeforeTheEnd = slowdisk::syncsInAll();
+    run.close();
+    // The write on its way, the last state, and what closing the copies syncs as it folds their logs back and removes
+    // them: no queue of writes.
+    EXPECT_LE(slowdisk::syncsInAll() - syncsBeforeTheEnd, 5 * kSyncsOfAWrite);
+    EXPECT_LT(slowdisk::syncsInAll() - syncsBefore, kCommits) << "the commits were not folded together";
+    EXPECT_THAT(problems, IsEmpty());
+    slowdisk::setDelay({});
+
+    for (const char* copy : {"settings.db", "settings-spare.db"}) {
+        const SettingsFile::Values values = SettingsFile(folder / copy).getValues();
+        EXPECT_EQ(values.at("coins"), std::to_string(kCommits)) << copy;
+        EXPECT_EQ(values.at("padding").size(), kCommits * 10u) << copy;
+    }
+}
+
+// The process is killed while a write of its own thread is halfway through its syncs. Nothing that the game was told
+// is saved is lost, and the pair is whole.
+TEST(Settings, AKillWhileTheWriterWritesLosesNothingThatWasSaved) {
+    const TempFolder folder;
+    for (int kill = 0; kill < 8; ++kill) {
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(told[0]);
+            slowdisk::setDelay(kSlowSync);
+            Settings run;
+            if (!run.open(folder.path())) _exit(1);
+            std::string lastTold;
+            for (int writesTold = 0;;) {
+                run.setInt("bought", run.getInt("bought") + 1);
+                run.setString("padding", std::string(Random::between(0, 20000), 'x'));
+                run.setInt("spent", run.getInt("spent") + 1);
+                run.commit();
+                const std::string saved = run.getSaved().contains("bought") ? run.getSaved().at("bought") : "";
+                if (saved != lastTold) {
+                    lastTold = saved;
+                    ++writesTold;
+                    const std::string line = saved + '\n';
+                    if (write(told[1], line.data(), line.size()) != std::ssize(line)) _exit(1);
+                }
+                // Some way into the syncs of one write, after a few have been told.
+                if (writesTold > 2 && slowdisk::syncsUnderway() > 0) {
+                    usleep(Random::between(0, 30000));
+                    raise(SIGKILL);
+                }
+                usleep(1000);
+            }
+        }
+        close(told[1]);
+        std::string journal;
+        for (char c; read(told[0], &c, 1) == 1;) journal += c;
+        close(told[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+        std::istringstream lines(journal);
+        int lastSaved = 0;
+        for (std::string line; std::getline(lines, line);) lastSaved = line.empty() ? lastSaved : std::stoi(line);
+        const GameRun run(folder);
+        ASSERT_THAT(run.problems, IsEmpty());
+        ASSERT_EQ(run.getInt("bought"), run.getInt("spent"));
+        ASSERT_GE(run.getInt("bought"), lastSaved);
+        ASSERT_GT(lastSaved, 0);
+    }
+}
