@@ -5,7 +5,6 @@
 
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
-#include "Engine/storage/FileUtils.h"
 
 namespace engine {
 
@@ -70,10 +69,6 @@ Image* RenderTexture::newImage() {
     Image* image = Renderer::getInstance()->readPixels();
     end();
     return image;
-}
-
-bool RenderTexture::saveToFile(const std::string& name) {
-    return newImage()->saveToFile(FileUtils::getInstance()->getWritablePath() + name);
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "Engine/render/Sprite.h"
 
 namespace engine {
@@ -34,8 +32,6 @@ public:
 
     // An upright copy, autoreleased.
     Image* newImage();
-    // An upright PNG with alpha, under that name in the writable folder.
-    bool saveToFile(const std::string& name);
 
 private:
     RefPtr<Texture2D> texture;
