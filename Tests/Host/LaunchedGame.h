@@ -28,7 +28,8 @@ public:
     // Its status once it has ended by itself; one that plays on for too long is killed.
     int wait() { return game.wait(); }
 
-    // The game's own window on that desktop, and the host's cards over it, shown or not.
+    // The game's own window on that desktop, and the host's cards over it, shown or not: the dialogs of that window, or
+    // while there is none, the host's windows.
     static std::optional<XServer::Window> window(XServer& x);
     static std::vector<XServer::Window> cards(XServer& x);
 
