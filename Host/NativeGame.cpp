@@ -115,6 +115,14 @@ JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_keepDialog(JNIEnv*, jclas
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_giveKeysToWindow(JNIEnv*, jclass) { Desktop::giveKeysToGame(); }
 
+JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_screenSize(JNIEnv* env, jclass) {
+    const auto [width, height] = Desktop::screenSize();
+    const jint values[] = {width, height};
+    const jintArray array = env->NewIntArray(std::size(values));
+    if (array) env->SetIntArrayRegion(array, 0, std::size(values), values);
+    return array;
+}
+
 JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_desktopIsManaged(JNIEnv*, jclass) {
     return Desktop::isManaged();
 }

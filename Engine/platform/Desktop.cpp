@@ -174,6 +174,14 @@ void Desktop::giveKeysToGame() {
     XSync(display, False);
 }
 
+std::pair<int, int> Desktop::screenSize() {
+    const std::lock_guard lock(dialogs().mutex);
+    Display* display = dialogDisplay();
+    XWindowAttributes root;
+    if (!display || !XGetWindowAttributes(display, DefaultRootWindow(display), &root)) return {0, 0};
+    return {root.width, root.height};
+}
+
 bool Desktop::isManaged() {
     const std::lock_guard lock(dialogs().mutex);
     Display* display = dialogDisplay();

@@ -27,11 +27,14 @@ const std::string& withData(const std::string& folder) {
 
 LaunchedGame::LaunchedGame(const std::string& folder, const std::string& size, Environment environment)
     : here(withData(folder)),
-      game({LAUNCHER, "--language", "en", "--size", size, "--data-dir", "data"}, {.folder = folder,
-                                                                                  .environment = std::move(environment),
-                                                                                  .joinErrors = true,
-                                                                                  .outputFile = folder + "/output",
-                                                                                  .patience = kLongestGame}) {}
+      game(size == kFullScreen
+               ? std::vector<std::string>{LAUNCHER, "--language", "en", "--fullscreen", "--data-dir", "data"}
+               : std::vector<std::string>{LAUNCHER, "--language", "en", "--size", size, "--data-dir", "data"},
+           {.folder = folder,
+            .environment = std::move(environment),
+            .joinErrors = true,
+            .outputFile = folder + "/output",
+            .patience = kLongestGame}) {}
 
 std::string LaunchedGame::output() const { return FileUtils::getInstance()->readFile(here + "/output").value_or(""); }
 

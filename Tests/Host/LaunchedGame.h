@@ -15,8 +15,10 @@ class LaunchedGame {
 public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-    // Of a window of that size, as "1280x720"; `environment` changes the game's own.
+    // Of a window of that size, as "1280x720", or full screen where `size` is kFullScreen; `environment` changes the
+    // game's own.
     LaunchedGame(const std::string& folder, const std::string& size, Environment environment = {});
+    static constexpr const char* kFullScreen = "full screen";
 
     std::string data() const { return here + "/data"; }
     // All that it has written so far.

@@ -166,9 +166,11 @@ std::vector<XServer::Window> XServer::windows() {
     const Atom wmClass = XA_WM_CLASS, netName = XInternAtom(connection, "_NET_WM_NAME", False),
                netState = XInternAtom(connection, "_NET_WM_STATE", False);
     const ::Window root = DefaultRootWindow(connection);
-    // A program's window is a child of the root, or of the frame that a window manager put it in.
+    // A program's window is a child of the root, or lies in the frame that a window manager put it in, as deep as the
+    // window managers of the tests put it.
+    constexpr int kDeepest = 3;
     std::vector<::Window> walk{root};
-    for (int depth = 0; depth < 2; ++depth) {
+    for (int depth = 0; depth < kDeepest; ++depth) {
         std::vector<::Window> next;
         for (const ::Window parent : walk) {
             ::Window rootReturn = 0, parentReturn = 0, *children = nullptr;

@@ -63,6 +63,10 @@ public final class NativeGame {
     // The keyboard goes to the game's window, if it is on the screen, as a dialog that had it closes.
     public static native void giveKeysToWindow();
 
+    // The screen's {width, height} now, in its pixels, which the toolkit may not have heard of yet after a change;
+    // zeros where there is no X.
+    public static native int[] screenSize();
+
     // Whether a window manager runs on the desktop.
     public static native boolean desktopIsManaged();
 

@@ -14,7 +14,6 @@ import java.awt.Graphics2D;
 import java.awt.GraphicsDevice;
 import java.awt.GridLayout;
 import java.awt.LayoutManager;
-import java.awt.Point;
 import java.awt.Rectangle;
 import java.awt.Shape;
 import java.awt.Window;
@@ -59,6 +58,8 @@ final class Card {
     private static final float PAGE_WIDTH = 860;
     private static final float CHOICE_PICTURE = 128;
     private static final float NOTICE_PICTURE = 150;
+    // Going up or down, a row nearer counts for more than a button nearer along the row.
+    private static final double ROW_FIRST = 4;
     // The game's print of a photo.
     private static final String PHOTO = "makecake/album/print.png";
 
@@ -377,21 +378,25 @@ final class Card {
         }
     }
 
-    // To the nearest button that way from the one with the focus, as the eye goes: one beside it in its row before one
-    // in the next row. Nothing at the edge of the card.
+    // To the nearest button that way from the one with the focus, as the eye goes: left and right along its row, up and
+    // down to the nearest row that way and the button there nearest above or below it. Nothing at the edge of the card.
     private void moveFocus(int rightward, int downward) {
         Component from = window.getFocusOwner();
         if (!buttons.contains(from))
             return;
-        Point start = middleOf(from);
+        Rectangle start = boundsOf(from);
         PillButton nearest = null;
         double nearestDistance = Double.MAX_VALUE;
         for (PillButton button : buttons) {
-            Point end = middleOf(button);
-            double along = (end.x - start.x) * rightward + (end.y - start.y) * downward;
-            double across = Math.abs((end.x - start.x) * downward) + Math.abs((end.y - start.y) * rightward);
-            double distance = along + 2 * across;
-            if (button != from && button.isShowing() && along > 0 && distance < nearestDistance) {
+            Rectangle end = boundsOf(button);
+            double along = (end.getCenterX() - start.getCenterX()) * rightward
+                + (end.getCenterY() - start.getCenterY()) * downward;
+            double across = Math.abs(end.getCenterX() - start.getCenterX()) * Math.abs(downward)
+                + Math.abs(end.getCenterY() - start.getCenterY()) * Math.abs(rightward);
+            boolean sameRow = end.y < start.y + start.height && start.y < end.y + end.height;
+            boolean reachable = rightward != 0 ? sameRow : !sameRow;
+            double distance = ROW_FIRST * along + across;
+            if (button != from && button.isShowing() && along > 0 && reachable && distance < nearestDistance) {
                 nearest = button;
                 nearestDistance = distance;
             }
@@ -400,8 +405,8 @@ final class Card {
             nearest.requestFocusInWindow();
     }
 
-    private Point middleOf(Component button) {
-        return SwingUtilities.convertPoint(button, button.getWidth() / 2, button.getHeight() / 2, content);
+    private Rectangle boundsOf(Component button) {
+        return SwingUtilities.convertRectangle(button.getParent(), button.getBounds(), content);
     }
 
     // The window gives the focus back to the button that had it last, or at first to the one that the card opens on.

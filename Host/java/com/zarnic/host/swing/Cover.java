@@ -50,6 +50,7 @@ final class Cover {
     private static boolean asking;
     // Whether a window manager hides and shows the cards with the game's window, as it was when the first card opened.
     private static boolean managed;
+    private static Rectangle lastScreen;
 
     // Swing draws a window through a picture of its own, which a change of the screen copies into the heap: at most
     // this large, so that a card over a full-screen window on a large screen lives through the change. A larger window
@@ -146,11 +147,24 @@ final class Cover {
         for (Card card : new ArrayList<>(cards)) card.fail(failure);
     }
 
+    // Where windows may go, less a task bar; as the screen is now, after a change of its size that the toolkit may not
+    // have heard of.
+    private static Rectangle screenNow() {
+        Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        int[] size = NativeGame.screenSize();
+        if (size == null || size[0] <= 0 || size[1] <= 0)
+            return usable;
+        GameWindow screen = DesktopScale.inSwingSpace(new GameWindow(0, 0, size[0], size[1], true));
+        Rectangle now = new Rectangle(0, 0, screen.width(), screen.height());
+        Rectangle both = usable.intersection(now);
+        return both.isEmpty() ? now : both;
+    }
+
     private static void follow() {
         GameWindow now = DesktopScale.inSwingSpace(GameWindow.current());
         if (!now.isOpen())
             return;
-        Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Rectangle screen = screenNow();
         List<Card> over = new ArrayList<>();
         for (Card card : cards) {
             if (card.coversTheGame() && card.isShown())
@@ -166,9 +180,14 @@ final class Cover {
         }
         if (!shown)
             return;
+        // A screen that changed size may have lost what was drawn on it.
+        boolean screenChanged = !screen.equals(lastScreen);
+        lastScreen = screen;
         for (Card card : over) {
             try {
                 card.follow(now, screen);
+                if (screenChanged)
+                    card.content.repaint();
             } catch (RuntimeException | Error failure) {
                 card.fail(failure);
             }
