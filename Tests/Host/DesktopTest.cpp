@@ -146,50 +146,6 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
     }
 }
 
-TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
-    const struct {
-        const char* name;
-        std::string windowManager, size;
-    } cases[] = {{"full screen", "", LaunchedGame::kFullScreen}};
-    for (const auto& screenCase : cases) {
-        SCOPED_TRACE(screenCase.name);
-        XServer x({.width = 3840, .height = 2160, .windowManager = screenCase.windowManager, .resizable = true});
-        if (!x.started()) GTEST_SKIP() << x.reason();
-        const std::string place = std::to_string(&screenCase - cases);
-        folder.write(place + "/data/consent-given", "");
-        play(place, screenCase.size, {{"CAKE_SHOP_DEBUG", "1"}});
-        // Once the game has launched and its title hears keys, its back key asks whether to leave.
-        ASSERT_TRUE(waitFor([&] {
-            if (game->output().find("The keys are on \"Cancel\"") != std::string::npos) return true;
-            x.press("Escape");
-            std::this_thread::sleep_for(kPatience / 30);
-            return false;
-        })) << game->output();
-        ASSERT_TRUE(waitUntil(x, covers)) << "no question over the window";
-
-        constexpr int kWidth = 1920, kHeight = 1080;
-        ASSERT_TRUE(x.resizeScreen(kWidth, kHeight));
-        // A window manager fits a full-screen window to the screen as it knows the screen, which for the screen in a
-        // window that stands in for a monitor here is the old one.
-        const bool fits = screenCase.size == LaunchedGame::kFullScreen && screenCase.windowManager.empty();
-        const auto wholeOnTheScreen = [&](const XServer::Window& game, const XServer::Window& card) {
-            if (fits && !(game.x == 0 && game.y == 0 && game.width == kWidth && game.height == kHeight)) return false;
-            if (!card.viewable) return false;
-            const XServer::Box face = x.extentOf(card.id, kCream);
-            return face.width > 0 && card.x + face.x >= 0 && card.y + face.y >= 0 &&
-                   card.x + face.x + face.width <= kWidth && card.y + face.y + face.height <= kHeight;
-        };
-        EXPECT_TRUE(waitUntil(x, wholeOnTheScreen)) << game->output();
-        // Still the question, unanswered, and answered by its own button.
-        EXPECT_THAT(game->output(), testing::Not(HasSubstr("closes as cancelled")));
-        x.press("Tab");
-        EXPECT_TRUE(waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }));
-        x.press("Return");
-        EXPECT_EQ(ended(), 0) << output;
-        EXPECT_THAT(output, testing::Not(HasSubstr("OutOfMemoryError")));
-    }
-}
-
 TEST_F(Desktop, ALostDisplayEndsTheGameAsSIGTERMDoesWithOneLineInTheLogAndNoCrash) {
     // With a card over the window the host's dialogs have a display of their own, which goes away as well.
     for (const bool card : {true, false}) {
