@@ -21,6 +21,8 @@ namespace {
 
 // Far longer than the game takes to start, or a card to follow its window, on a busy machine.
 constexpr auto kPatience = 60s;
+// A screen of 4K drawn without a graphics card, on a machine that runs other tests beside.
+constexpr auto kLargePatience = 180s;
 constexpr auto kPoll = 50ms;
 // The cream of a card, and the colour of another program's window.
 constexpr unsigned kCream = 0xfffaf2, kOther = 0x20c040;
@@ -53,9 +55,9 @@ struct Desktop : testing::Test {
 
     // Waits until the game's window and its card, which is never viewable while there is none, are as asked; false if
     // they never are.
-    bool waitUntil(XServer& x,
-                   const std::function<bool(const XServer::Window& game, const XServer::Window& card)>& is) {
-        for (auto waited = 0ms; waited < kPatience; waited += kPoll) {
+    bool waitUntil(XServer& x, const std::function<bool(const XServer::Window& game, const XServer::Window& card)>& is,
+                   std::chrono::milliseconds patience = kPatience) {
+        for (auto waited = 0ms; waited < patience; waited += kPoll) {
             const auto game = window(x, false);
             if (game && is(*game, window(x, true).value_or(XServer::Window{}))) return true;
             std::this_thread::sleep_for(kPoll);
@@ -143,6 +145,53 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
         EXPECT_TRUE(waitUntil(x, covers)) << "the game did not hear its back key";
         game->signal(SIGTERM);
         EXPECT_EQ(ended(), 0) << output;
+    }
+}
+
+TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
+    const struct {
+        const char* name;
+        std::string windowManager, size;
+    } cases[] = {{"full screen", "", LaunchedGame::kFullScreen},
+                 {"full screen, a window manager", "openbox", LaunchedGame::kFullScreen},
+                 // Left in the middle of the old screen, mostly off the new one.
+                 {"a window", "", "1280x720"}};
+    for (const auto& screenCase : cases) {
+        SCOPED_TRACE(screenCase.name);
+        XServer x({.width = 3840, .height = 2160, .windowManager = screenCase.windowManager, .resizable = true});
+        if (!x.started()) GTEST_SKIP() << x.reason();
+        const std::string place = std::to_string(&screenCase - cases);
+        play(place, screenCase.size, {{"CAKE_SHOP_DEBUG", "1"}});
+        // The consent, which the title asks for once it hears keys, and then the title's back key asks whether to
+        // leave.
+        ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no consent over the window";
+        x.press("Escape");
+        ASSERT_TRUE(waitUntil(
+            x, [](const auto&, const auto& card) { return !card.viewable; }, kLargePatience));
+        x.press("Escape");
+        ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no question over the window";
+        ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; }));
+
+        constexpr int kWidth = 1920, kHeight = 1080;
+        ASSERT_TRUE(x.resizeScreen(kWidth, kHeight));
+        // A window manager fits a full-screen window to the screen as it knows the screen, which for the screen in a
+        // window that stands in for a monitor here is the old one.
+        const bool fits = screenCase.size == LaunchedGame::kFullScreen && screenCase.windowManager.empty();
+        const auto wholeOnTheScreen = [&](const XServer::Window& game, const XServer::Window& card) {
+            if (fits && !(game.x == 0 && game.y == 0 && game.width == kWidth && game.height == kHeight)) return false;
+            if (!card.viewable) return false;
+            const XServer::Box face = x.extentOf(card.id, kCream);
+            return face.width > 0 && card.x + face.x >= 0 && card.y + face.y >= 0 &&
+                   card.x + face.x + face.width <= kWidth && card.y + face.y + face.height <= kHeight;
+        };
+        EXPECT_TRUE(waitUntil(x, wholeOnTheScreen, kLargePatience)) << game->output();
+        // Still the question, unanswered, and answered by its own button.
+        EXPECT_THAT(game->output(), testing::Not(HasSubstr("closes as cancelled")));
+        x.press("Tab");
+        EXPECT_TRUE(waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }));
+        x.press("Return");
+        EXPECT_EQ(ended(), 0) << output;
+        EXPECT_THAT(output, testing::Not(HasSubstr("OutOfMemoryError")));
     }
 }
 

@@ -22,17 +22,22 @@ constexpr auto kStartPatience = 30s;
 // As long as a test may last: the server and the window manager live as long as it does.
 constexpr auto kLifetime = 900s;
 constexpr auto kPoll = 50ms;
+constexpr auto kEndPatience = 10s;
 // The most that a resizable screen grows to.
 constexpr std::pair<int, int> kLargestResizable{3840, 2160};
 
 // What they say goes nowhere.
 const Program::Setup kQuiet{.outputFile = "/dev/null", .errorFile = "/dev/null", .patience = kLifetime};
 
-// Asks it to end, as a session's end does, and waits for it.
+// Asks it to end, as a session's end does, and waits for it; one that hangs as it ends, as a window manager may, is
+// killed.
 void stop(std::optional<Program>& program) {
     if (!program) return;
     program->signal(SIGTERM);
-    program->wait();
+    if (!program->endsWithin(kEndPatience)) {
+        program->signal(SIGKILL);
+        program->wait();
+    }
     program.reset();
 }
 
@@ -222,21 +227,31 @@ void XServer::restore(unsigned long window) {
 XServer::Box XServer::extentOf(unsigned long window, unsigned colour) {
     XWindowAttributes attributes;
     if (!connection || !XGetWindowAttributes(connection, window, &attributes)) return {};
-    XImage* image = XGetImage(connection, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    // X gives the pixels of the part of a window that lies on the screen alone.
+    int left = 0, top = 0;
+    ::Window child = 0;
+    const ::Window root = DefaultRootWindow(connection);
+    XTranslateCoordinates(connection, window, root, 0, 0, &left, &top, &child);
+    const Box shown = screen();
+    const int fromX = std::max(0, -left), fromY = std::max(0, -top);
+    const int toX = std::min(attributes.width, shown.width - left),
+              toY = std::min(attributes.height, shown.height - top);
+    if (toX <= fromX || toY <= fromY) return {};
+    XImage* image = XGetImage(connection, window, fromX, fromY, toX - fromX, toY - fromY, AllPlanes, ZPixmap);
     if (!image) return {};
-    int left = attributes.width, top = attributes.height, right = -1, bottom = -1;
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
-            if ((XGetPixel(image, x, y) & 0xffffff) != colour) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    int minX = toX, minY = toY, maxX = -1, maxY = -1;
+    for (int y = fromY; y < toY; ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            if ((XGetPixel(image, x - fromX, y - fromY) & 0xffffff) != colour) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
         }
     }
     XDestroyImage(image);
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+    if (maxX < 0) return {};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
 XServer::Box XServer::extentOnScreen(unsigned colour) {

@@ -49,7 +49,8 @@ public:
     // back.
     void minimise(unsigned long window);
     void restore(unsigned long window);
-    // The smallest box around the pixels of a colour, 0xRRGGBB, in a window; empty if there are none.
+    // The smallest box around the pixels of a colour, 0xRRGGBB, in the part of a window that is on the screen; empty if
+    // there are none.
     struct Box {
         int x = 0, y = 0, width = 0, height = 0;
         bool operator==(const Box&) const = default;
