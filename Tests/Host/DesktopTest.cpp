@@ -126,8 +126,7 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
         const unsigned long other = x.openOtherProgram(gameWindow.x + 20, gameWindow.y + 20, 160, 120, kOther);
         const auto seenWhole = [&] {
             for (const XServer::Window& seen : x.windows()) {
-                if (seen.id == other)
-                    return x.extentOnScreen(kOther) == XServer::Box{seen.x, seen.y, seen.width, seen.height};
+                if (seen.id == other) return x.extentOf(other, kOther) == XServer::Box{0, 0, seen.width, seen.height};
             }
             return false;
         };
@@ -165,6 +164,12 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         // The consent, which the title asks for once it hears keys, and then the title's back key asks whether to
         // leave.
         ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no consent over the window";
+        // With no window manager the keys go where the pointer is, which the player leaves over the game.
+        const XServer::Window consent = *window(x, true);
+        x.click(consent.x + consent.width / 40, consent.y + consent.height / 2);
+        ASSERT_TRUE(waitFor([&] {
+            return x.hasKeys(consent.id) && game->output().find("The keys are on \"Not now\"") != std::string::npos;
+        }));
         x.press("Escape");
         ASSERT_TRUE(waitUntil(
             x, [](const auto&, const auto& card) { return !card.viewable; }, kLargePatience));

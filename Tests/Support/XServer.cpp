@@ -254,10 +254,6 @@ XServer::Box XServer::extentOf(unsigned long window, unsigned colour) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-XServer::Box XServer::extentOnScreen(unsigned colour) {
-    return connection ? extentOf(DefaultRootWindow(connection), colour) : Box{};
-}
-
 bool XServer::hasKeys(unsigned long window) {
     if (!connection) return false;
     ::Window focus = None;

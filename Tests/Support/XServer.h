@@ -56,8 +56,6 @@ public:
         bool operator==(const Box&) const = default;
     };
     Box extentOf(unsigned long window, unsigned colour);
-    // The same of the whole screen, as it is seen.
-    Box extentOnScreen(unsigned colour);
     // Whether the window, or one inside it, has the keyboard.
     bool hasKeys(unsigned long window);
     // Presses and lets go of keys as xdotool names them (Return, space, Tab, shift+Tab, Escape), through the server's
