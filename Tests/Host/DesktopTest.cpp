@@ -132,10 +132,10 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
         };
         EXPECT_TRUE(waitFor([&] { return seenWhole() && x.hasKeys(other); })) << "the card hides the other program";
 
-        // The player turns to the card, by a click on the game dimmed beside it, which a question does not take for an
-        // answer, and answers it by a key.
-        x.click(card.x + card.width / 40, card.y + card.height / 2);
-        ASSERT_TRUE(waitFor([&] { return x.hasKeys(card.id); })) << "the click gave the card no keys";
+        // The player turns back to the game, as by its task in a task bar, which hands the keys to its card, and
+        // answers the card by a key.
+        x.activate(gameWindow.id);
+        ASSERT_TRUE(waitFor([&] { return x.hasKeys(card.id); })) << "the card did not get the keys";
         x.press("Escape");
         EXPECT_TRUE(waitUntil(x, [](const auto&, const auto& card) { return !card.viewable; }));
         EXPECT_TRUE(waitFor([&] { return x.hasKeys(gameWindow.id); })) << "the keys did not go back to the game";
