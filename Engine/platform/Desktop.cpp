@@ -88,6 +88,20 @@ bool isManagedOn(Display* display) {
     return None;
 }
 
+// As a window manager has it, which notes its state on the window.
+bool isMinimised(Display* display, ::Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    const Atom state = atom(display, "WM_STATE");
+    const bool minimised = XGetWindowProperty(display, window, state, 0, 1, False, state, &type, &format, &count,
+                                              &after, &value) == Success &&
+                           value && format == 32 && count == 1 && *reinterpret_cast<long*>(value) == IconicState;
+    if (value) XFree(value);
+    return minimised;
+}
+
 // Transient for the game's window, and of the kind of a dialog.
 void ownDialog(Display* display, ::Window dialog, ::Window game) {
     XSetTransientForHint(display, dialog, game);
@@ -141,11 +155,8 @@ void Desktop::keepDialog(unsigned long dialog, bool gameShown) {
     ::Window owner = None;
     const bool owned = XGetTransientForHint(display, dialog, &owner) && owner == game;
     if (!owned) ownDialog(display, dialog, game);
-    XWindowAttributes attributes;
     // Asked of a window manager, this shows a minimised window again.
-    if (gameShown && XGetWindowAttributes(display, dialog, &attributes) && attributes.map_state == IsUnmapped &&
-        isManagedOn(display))
-        XMapRaised(display, dialog);
+    if (gameShown && isMinimised(display, dialog)) XMapWindow(display, dialog);
     XSync(display, False);
 }
 
