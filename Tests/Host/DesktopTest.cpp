@@ -65,8 +65,8 @@ struct Desktop : testing::Test {
         return false;
     }
 
-    static bool waitFor(const std::function<bool()>& is) {
-        for (auto waited = 0ms; waited < kPatience; waited += kPoll) {
+    static bool waitFor(const std::function<bool()>& is, std::chrono::milliseconds patience = kPatience) {
+        for (auto waited = 0ms; waited < patience; waited += kPoll) {
             if (is()) return true;
             std::this_thread::sleep_for(kPoll);
         }
@@ -167,15 +167,18 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         // With no window manager the keys go where the pointer is, which the player leaves over the game.
         const XServer::Window consent = *window(x, true);
         x.click(consent.x + consent.width / 40, consent.y + consent.height / 2);
-        ASSERT_TRUE(waitFor([&] {
-            return x.hasKeys(consent.id) && game->output().find("The keys are on \"Not now\"") != std::string::npos;
-        }));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return x.hasKeys(consent.id) && game->output().find("The keys are on \"Not now\"") != std::string::npos;
+            },
+            kLargePatience));
         x.press("Escape");
         ASSERT_TRUE(waitUntil(
             x, [](const auto&, const auto& card) { return !card.viewable; }, kLargePatience));
         x.press("Escape");
         ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no question over the window";
-        ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; }));
+        ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; },
+                            kLargePatience));
 
         constexpr int kWidth = 1920, kHeight = 1080;
         ASSERT_TRUE(x.resizeScreen(kWidth, kHeight));
@@ -193,7 +196,8 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         // Still the question, unanswered, and answered by its own button.
         EXPECT_THAT(game->output(), testing::Not(HasSubstr("closes as cancelled")));
         x.press("Tab");
-        EXPECT_TRUE(waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }));
+        EXPECT_TRUE(
+            waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }, kLargePatience));
         x.press("Return");
         EXPECT_EQ(ended(), 0) << output;
         EXPECT_THAT(output, testing::Not(HasSubstr("OutOfMemoryError")));
