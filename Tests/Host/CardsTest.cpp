@@ -181,7 +181,12 @@ TEST_F(Cards, ArrowKeysMoveBetweenTheButtonsAsTheyLieOnTheCard) {
     for (const auto& step : steps)
         ASSERT_TRUE(played.pressOn(x, kConsent, step.on, step.key, step.moved)) << "then " << step.key;
     ASSERT_TRUE(waitForNoCard(x));
-    EXPECT_TRUE(std::filesystem::exists(folder / "data/consent-given"));
+    // The answer reaches the game after the card has gone.
+    bool given = false;
+    for (auto waited = 0ms; waited < kClosing && !(given = std::filesystem::exists(folder / "data/consent-given"));
+         waited += kPoll)
+        std::this_thread::sleep_for(kPoll);
+    EXPECT_TRUE(given);
 }
 
 }  // namespace

@@ -236,9 +236,10 @@ final class Card {
     // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its
     // scale, over the old picture until a new one comes. A page follows after the dialog that it was opened from.
     void follow(GameWindow now, Rectangle screen) {
-        if (now.width() != over.width() || now.height() != over.height()) {
+        float fitting = scaleOn(now, screen);
+        if (now.width() != over.width() || now.height() != over.height() || fitting != scale) {
             over = now;
-            scale = now.scale();
+            scale = fitting;
             if (cake != null)
                 cake.setScale(scale);
             boolean focused = window.isFocused();
@@ -263,6 +264,14 @@ final class Card {
         content.setSize(wanted.getSize());
         content.keepCardWithin(seen);
         content.validate();
+    }
+
+    // The window's scale, or where the window is larger than the screen, as when the screen became smaller under a
+    // full-screen window, the scale of a window of the screen's size, so that the card is whole on the screen.
+    private static float scaleOn(GameWindow window, Rectangle screen) {
+        if (window.width() <= screen.width && window.height() <= screen.height)
+            return window.scale();
+        return Math.min(window.scale(), GameWindow.planned(screen.width, screen.height).scale());
     }
 
     // Over the game's window, unless so little of the window is on the screen that the card would not be whole there,
