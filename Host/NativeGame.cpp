@@ -1,4 +1,7 @@
 // The library's load entry, and the natives of com.zarnic.host.NativeGame.
+#include <dlfcn.h>
+#include <jawt.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,6 +15,7 @@
 #include "Classes/KivraFramework/Localization.h"
 #include "Engine/core/Log.h"
 #include "Engine/platform/Application.h"
+#include "Engine/platform/Desktop.h"
 #include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/scene/Director.h"
@@ -19,6 +23,35 @@
 #include "Engine/storage/Settings.h"
 
 using namespace engine;
+
+namespace {
+
+// The X window of a window of Java's toolkit that is displayable, or 0. Java's own library for this is loaded by the
+// host before it asks.
+unsigned long xWindowOf(JNIEnv* env, jobject window) {
+    using GetAWT = jboolean(JNICALL*)(JNIEnv*, JAWT*);
+    static const auto getAWT = [] {
+        void* library = dlopen("libjawt.so", RTLD_NOW | RTLD_NOLOAD);
+        return library ? reinterpret_cast<GetAWT>(dlsym(library, "JAWT_GetAWT")) : nullptr;
+    }();
+    JAWT awt{.version = JAWT_VERSION_9};
+    if (!getAWT || !getAWT(env, &awt)) return 0;
+    JAWT_DrawingSurface* surface = awt.GetDrawingSurface(env, window);
+    if (!surface) return 0;
+    unsigned long drawable = 0;
+    if (!(surface->Lock(surface) & JAWT_LOCK_ERROR)) {
+        if (JAWT_DrawingSurfaceInfo* info = surface->GetDrawingSurfaceInfo(surface)) {
+            // On X the platform's part begins with the window that is drawn in.
+            if (info->platformInfo) drawable = *static_cast<const unsigned long*>(info->platformInfo);
+            surface->FreeDrawingSurfaceInfo(info);
+        }
+        surface->Unlock(surface);
+    }
+    awt.FreeDrawingSurface(surface);
+    return drawable;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -82,6 +115,29 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_windowIsShown(JNIEnv*
     return GLView::isNotedShown();
 }
 
+JNIEXPORT jlong JNICALL Java_com_zarnic_host_NativeGame_adoptDialog(JNIEnv* env, jclass, jobject window) {
+    const unsigned long drawable = xWindowOf(env, window);
+    return drawable ? static_cast<jlong>(Desktop::adoptDialog(drawable)) : 0;
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_keepDialog(JNIEnv*, jclass, jlong dialog, jboolean gameShown) {
+    Desktop::keepDialog(static_cast<unsigned long>(dialog), gameShown != JNI_FALSE);
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_giveKeysToWindow(JNIEnv*, jclass) { Desktop::giveKeysToGame(); }
+
+JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_screenSize(JNIEnv* env, jclass) {
+    const auto [width, height] = Desktop::screenSize();
+    const jint values[] = {width, height};
+    const jintArray array = env->NewIntArray(std::size(values));
+    if (array) env->SetIntArrayRegion(array, 0, std::size(values), values);
+    return array;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_desktopIsManaged(JNIEnv*, jclass) {
+    return Desktop::isManaged();
+}
+
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_watchDisplays(JNIEnv*, jclass) { DisplayLoss::watchAgain(); }
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_setCovered(JNIEnv*, jclass, jboolean covered) {
@@ -142,6 +198,10 @@ JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_isMultipleTouchEnable
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_log(JNIEnv* env, jclass, jstring tag, jstring message) {
     logLine(LogLevel::Info, fromJavaString(env, tag), fromJavaString(env, message));
+}
+
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_debug(JNIEnv* env, jclass, jstring tag, jstring message) {
+    logLine(LogLevel::Debug, fromJavaString(env, tag), fromJavaString(env, message));
 }
 
 }  // extern "C"

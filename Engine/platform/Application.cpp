@@ -17,6 +17,7 @@
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/WorkQueue.h"
+#include "Engine/platform/Desktop.h"
 #include "Engine/platform/DisplayLoss.h"
 #include "Engine/platform/GLView.h"
 #include "Engine/platform/InputTranslator.h"
@@ -263,6 +264,7 @@ bool Application::pumpEvents(InputTranslator& input) {
             break;
         }
         if (event.type == SDL_QUIT) quit();
+        Desktop::handleEvent(event);
         if (isHiddenAfter(event, hidden) == hidden) {
             if (!hidden && !covered) input.handle(event);
         } else if (std::exchange(hidden, !hidden)) {

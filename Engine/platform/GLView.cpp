@@ -9,6 +9,7 @@
 
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
+#include "Engine/platform/Desktop.h"
 #include "Engine/platform/DisplayLoss.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
@@ -110,8 +111,11 @@ bool GLView::open(const std::string& title, const LaunchOptions& options) {
     Renderer::setAvailable();
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11)
+    if (SDL_GetWindowWMInfo(window, &system) && system.subsystem == SDL_SYSWM_X11) {
         DisplayLoss::watch(system.info.x11.display);
+        Desktop::noteGameWindow(system.info.x11.window);
+        Desktop::watchScreen(window);
+    }
     frameSize = getPixelSize();
     setDesignResolutionSize(frameSize);
     noteShown(true);
@@ -123,6 +127,7 @@ void GLView::close() {
     // A display that has gone away would never answer.
     if (const GLView* view = getInstance(); view && !DisplayLoss::happened()) SDL_HideWindow(view->window);
     note(std::nullopt, false);
+    Desktop::forgetGameWindow();
 }
 
 void GLView::setDesignResolutionSize(Size size) {

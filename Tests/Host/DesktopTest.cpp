@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -21,9 +22,11 @@ namespace {
 
 // Far longer than the game takes to start, or a card to follow its window, on a busy machine.
 constexpr auto kPatience = 60s;
+// A screen of 4K drawn without a graphics card, on a machine that runs other tests beside.
+constexpr auto kLargePatience = 180s;
 constexpr auto kPoll = 50ms;
-// The cream of a card.
-constexpr unsigned kCream = 0xfffaf2;
+// The cream of a card, and the colour of another program's window.
+constexpr unsigned kCream = 0xfffaf2, kOther = 0x20c040;
 
 // The real game on a desktop of the test's own, started as a player starts it, from a folder of its own.
 struct Desktop : testing::Test {
@@ -53,11 +56,19 @@ struct Desktop : testing::Test {
 
     // Waits until the game's window and its card, which is never viewable while there is none, are as asked; false if
     // they never are.
-    bool waitUntil(XServer& x,
-                   const std::function<bool(const XServer::Window& game, const XServer::Window& card)>& is) {
-        for (auto waited = 0ms; waited < kPatience; waited += kPoll) {
+    bool waitUntil(XServer& x, const std::function<bool(const XServer::Window& game, const XServer::Window& card)>& is,
+                   std::chrono::milliseconds patience = kPatience) {
+        for (auto waited = 0ms; waited < patience; waited += kPoll) {
             const auto game = window(x, false);
             if (game && is(*game, window(x, true).value_or(XServer::Window{}))) return true;
+            std::this_thread::sleep_for(kPoll);
+        }
+        return false;
+    }
+
+    static bool waitFor(const std::function<bool()>& is, std::chrono::milliseconds patience = kPatience) {
+        for (auto waited = 0ms; waited < patience; waited += kPoll) {
+            if (is()) return true;
             std::this_thread::sleep_for(kPoll);
         }
         return false;
@@ -75,12 +86,12 @@ struct Desktop : testing::Test {
 };
 
 TEST_F(Desktop, ACardHidesWithItsMinimisedWindowAndComesBackWithIt) {
-    for (const bool windowManager : {false, true}) {
-        SCOPED_TRACE(windowManager ? "openbox" : "no window manager");
-        XServer x(1920, 1080, windowManager);
+    for (const std::string windowManager : {"", "openbox", "icewm", "fluxbox"}) {
+        SCOPED_TRACE(windowManager.empty() ? "no window manager" : windowManager);
+        XServer x({.width = 1920, .height = 1080, .windowManager = windowManager});
         if (!x.started()) GTEST_SKIP() << x.reason();
         // The consent's card opens over the window at the first start.
-        play(windowManager ? "managed" : "bare", "1280x720");
+        play(windowManager.empty() ? "bare" : windowManager, "1280x720");
         ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
         const unsigned long gameWindow = window(x, false)->id;
 
@@ -91,6 +102,106 @@ TEST_F(Desktop, ACardHidesWithItsMinimisedWindowAndComesBackWithIt) {
         EXPECT_TRUE(waitUntil(x, covers)) << "the card does not come back over its window";
         game->signal(SIGTERM);
         EXPECT_EQ(ended(), 0) << output;
+    }
+}
+
+TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
+    for (const std::string windowManager : {"openbox", "icewm", "fluxbox"}) {
+        SCOPED_TRACE(windowManager);
+        XServer x({.width = 1920, .height = 1080, .windowManager = windowManager});
+        if (!x.started()) GTEST_SKIP() << x.reason();
+        play(windowManager, "1280x720");
+        ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
+        // Java's toolkit takes the owner from a window that it made ownerless as a window manager shows it, and the
+        // host gives it back.
+        const auto dialogOfTheGame = [](const XServer::Window& game, const XServer::Window& card) {
+            const auto& states = card.states;
+            return card.viewable && card.transientFor == game.id && card.program == game.program &&
+                   card.programClass == game.programClass &&
+                   std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
+        };
+        ASSERT_TRUE(waitUntil(x, dialogOfTheGame)) << "the card is not a dialog of the game's window";
+        const XServer::Window gameWindow = *window(x, false), card = *window(x, true);
+
+        // Another program over a corner of the game is seen whole, above the card, and has the keys.
+        const unsigned long other = x.openOtherProgram(gameWindow.x + 20, gameWindow.y + 20, 160, 120, kOther);
+        const auto seenWhole = [&] {
+            for (const XServer::Window& seen : x.windows()) {
+                if (seen.id == other) return x.extentOf(other, kOther) == XServer::Box{0, 0, seen.width, seen.height};
+            }
+            return false;
+        };
+        EXPECT_TRUE(waitFor([&] { return seenWhole() && x.hasKeys(other); })) << "the card hides the other program";
+
+        // The player turns back to the game, as by its task in a task bar, which hands the keys to its card, and
+        // answers the card by a key.
+        x.activate(gameWindow.id);
+        ASSERT_TRUE(waitFor([&] { return x.hasKeys(card.id); })) << "the card did not get the keys";
+        x.press("Escape");
+        EXPECT_TRUE(waitUntil(x, [](const auto&, const auto& card) { return !card.viewable; }));
+        EXPECT_TRUE(waitFor([&] { return x.hasKeys(gameWindow.id); })) << "the keys did not go back to the game";
+        // The game hears them: its back key asks whether to leave.
+        x.press("Escape");
+        EXPECT_TRUE(waitUntil(x, covers)) << "the game did not hear its back key";
+        game->signal(SIGTERM);
+        EXPECT_EQ(ended(), 0) << output;
+    }
+}
+
+TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
+    const struct {
+        const char* name;
+        std::string windowManager, size;
+    } cases[] = {{"full screen", "", LaunchedGame::kFullScreen},
+                 {"full screen, a window manager", "openbox", LaunchedGame::kFullScreen},
+                 // Left in the middle of the old screen, mostly off the new one.
+                 {"a window", "", "1280x720"}};
+    for (const auto& screenCase : cases) {
+        SCOPED_TRACE(screenCase.name);
+        XServer x({.width = 3840, .height = 2160, .windowManager = screenCase.windowManager, .resizable = true});
+        if (!x.started()) GTEST_SKIP() << x.reason();
+        const std::string place = std::to_string(&screenCase - cases);
+        play(place, screenCase.size, {{"CAKE_SHOP_DEBUG", "1"}});
+        // The consent, which the title asks for once it hears keys, and then the title's back key asks whether to
+        // leave.
+        ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no consent over the window";
+        // With no window manager the keys go where the pointer is, which the player leaves over the game.
+        const XServer::Window consent = *window(x, true);
+        x.click(consent.x + consent.width / 40, consent.y + consent.height / 2);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return x.hasKeys(consent.id) && game->output().find("The keys are on \"Not now\"") != std::string::npos;
+            },
+            kLargePatience));
+        x.press("Escape");
+        ASSERT_TRUE(waitUntil(
+            x, [](const auto&, const auto& card) { return !card.viewable; }, kLargePatience));
+        x.press("Escape");
+        ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no question over the window";
+        ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; },
+                            kLargePatience));
+
+        constexpr int kWidth = 1920, kHeight = 1080;
+        ASSERT_TRUE(x.resizeScreen(kWidth, kHeight));
+        // A window manager fits a full-screen window to the screen as it knows the screen, which for the screen in a
+        // window that stands in for a monitor here is the old one.
+        const bool fits = screenCase.size == LaunchedGame::kFullScreen && screenCase.windowManager.empty();
+        const auto wholeOnTheScreen = [&](const XServer::Window& game, const XServer::Window& card) {
+            if (fits && !(game.x == 0 && game.y == 0 && game.width == kWidth && game.height == kHeight)) return false;
+            if (!card.viewable) return false;
+            const XServer::Box face = x.extentOf(card.id, kCream);
+            return face.width > 0 && card.x + face.x >= 0 && card.y + face.y >= 0 &&
+                   card.x + face.x + face.width <= kWidth && card.y + face.y + face.height <= kHeight;
+        };
+        EXPECT_TRUE(waitUntil(x, wholeOnTheScreen, kLargePatience)) << game->output();
+        // Still the question, unanswered, and answered by its own button.
+        EXPECT_THAT(game->output(), testing::Not(HasSubstr("closes as cancelled")));
+        x.press("Tab");
+        EXPECT_TRUE(
+            waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }, kLargePatience));
+        x.press("Return");
+        EXPECT_EQ(ended(), 0) << output;
+        EXPECT_THAT(output, testing::Not(HasSubstr("OutOfMemoryError")));
     }
 }
 

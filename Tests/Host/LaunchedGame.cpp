@@ -1,5 +1,6 @@
 #include "Tests/Host/LaunchedGame.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine/storage/FileUtils.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::chrono::seconds kLongestGame{120};
 // Java keeps windows of a pixel or two, never shown, beside its own.
 constexpr int kTiny = 16;
-// X knows the game's own window by the program that opened it; the host's cards by their Java class.
+// X knows the game's own window by the program that opened it, and the host's cards as dialogs of that window.
 constexpr const char* kGame = "java";
 constexpr const char* kTitle = "Cake Shop";
 
@@ -26,25 +27,35 @@ const std::string& withData(const std::string& folder) {
 
 LaunchedGame::LaunchedGame(const std::string& folder, const std::string& size, Environment environment)
     : here(withData(folder)),
-      game({LAUNCHER, "--language", "en", "--size", size, "--data-dir", "data"}, {.folder = folder,
-                                                                                  .environment = std::move(environment),
-                                                                                  .joinErrors = true,
-                                                                                  .outputFile = folder + "/output",
-                                                                                  .patience = kLongestGame}) {}
+      game(size == kFullScreen
+               ? std::vector<std::string>{LAUNCHER, "--language", "en", "--fullscreen", "--data-dir", "data"}
+               : std::vector<std::string>{LAUNCHER, "--language", "en", "--size", size, "--data-dir", "data"},
+           {.folder = folder,
+            .environment = std::move(environment),
+            .joinErrors = true,
+            .outputFile = folder + "/output",
+            .patience = kLongestGame}) {}
 
 std::string LaunchedGame::output() const { return FileUtils::getInstance()->readFile(here + "/output").value_or(""); }
 
 std::optional<XServer::Window> LaunchedGame::window(XServer& x) {
     for (const XServer::Window& seen : x.windows()) {
-        if (seen.program == kGame && seen.title == kTitle) return seen;
+        if (seen.program == kGame && seen.title == kTitle && !seen.transientFor) return seen;
     }
     return std::nullopt;
 }
 
 std::vector<XServer::Window> LaunchedGame::cards(XServer& x) {
     std::vector<XServer::Window> cards;
-    for (const XServer::Window& seen : x.windows()) {
-        if (seen.program != kGame && seen.width > kTiny && seen.height > kTiny) cards.push_back(seen);
+    const std::vector<XServer::Window> windows = x.windows();
+    const auto game = std::find_if(windows.begin(), windows.end(), [](const XServer::Window& seen) {
+        return seen.program == kGame && seen.title == kTitle && !seen.transientFor;
+    });
+    for (const XServer::Window& seen : windows) {
+        // A card over the game's window is a dialog of it; one that stands alone belongs to no window.
+        const bool overTheGame = game != windows.end() && seen.transientFor == game->id;
+        const bool alone = game == windows.end() && seen.program != kGame;
+        if ((overTheGame || alone) && seen.width > kTiny && seen.height > kTiny) cards.push_back(seen);
     }
     return cards;
 }

@@ -15,8 +15,10 @@ class LaunchedGame {
 public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-    // Of a window of that size, as "1280x720"; `environment` changes the game's own.
+    // Of a window of that size, as "1280x720", or full screen where `size` is kFullScreen; `environment` changes the
+    // game's own.
     LaunchedGame(const std::string& folder, const std::string& size, Environment environment = {});
+    static constexpr const char* kFullScreen = "full screen";
 
     std::string data() const { return here + "/data"; }
     // All that it has written so far.
@@ -28,7 +30,8 @@ public:
     // Its status once it has ended by itself; one that plays on for too long is killed.
     int wait() { return game.wait(); }
 
-    // The game's own window on that desktop, and the host's cards over it, shown or not.
+    // The game's own window on that desktop, and the host's cards over it, shown or not: the dialogs of that window, or
+    // while there is none, the host's windows.
     static std::optional<XServer::Window> window(XServer& x);
     static std::vector<XServer::Window> cards(XServer& x);
 

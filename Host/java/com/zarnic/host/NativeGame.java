@@ -58,6 +58,26 @@ public final class NativeGame {
     // Whether the game's window is on the screen, neither minimised nor hidden. Any thread may call it.
     public static native boolean windowIsShown();
 
+    // Makes a window of the toolkit's, displayable and not yet shown, a dialog of the game's window to the desktop:
+    // above it alone, hidden and shown with it by a window manager, of its class and with no task of its own. Gives the
+    // dialog's X window, or 0 if there is no game's window to own it. Java's own library for the toolkit's windows must
+    // be loaded. The toolkit's thread.
+    public static native long adoptDialog(java.awt.Window dialog);
+
+    // Puts back what the toolkit takes of that as it shows, hides or minimises the dialog, and shows it again if a
+    // window manager left it minimised while the game's window is shown. The toolkit's thread.
+    public static native void keepDialog(long dialog, boolean gameShown);
+
+    // The keyboard goes to the game's window, if it is on the screen, as a dialog that had it closes.
+    public static native void giveKeysToWindow();
+
+    // The screen's {width, height} now, in its pixels, which the toolkit may not have heard of yet after a change;
+    // zeros where there is no X.
+    public static native int[] screenSize();
+
+    // Whether a window manager runs on the desktop.
+    public static native boolean desktopIsManaged();
+
     // Once the toolkit has opened its display: a display that goes away, the game's or the dialogs', ends the game as
     // SIGTERM does.
     public static native void watchDisplays();
@@ -84,4 +104,7 @@ public final class NativeGame {
     public static native boolean isMultipleTouchEnabled();
 
     public static native void log(String tag, String message);
+
+    // A line that the log shows only while the game is debugged.
+    public static native void debug(String tag, String message);
 }

@@ -38,8 +38,10 @@ final class Backdrop extends JPanel {
     // How far the card overshoots as it springs in.
     private static final float OVERSHOOT = 1.70158f;
 
-    // Of a picture of the game: the most pixels, the width and height before them, and its colours.
-    private static final int MOST_PICTURE_PIXELS = 2560 * 1440;
+    // Of a picture of the game: the most pixels, the width and height before them, and its colours. A card holds one
+    // picture, and two for as long as a new one takes the place of the old, so at every size of the screen and through
+    // every change of it, the pictures take no more than twice this from the host's small heap.
+    static final int MOST_PICTURE_PIXELS = 1920 * 1080;
     private static final int SIZE_FIELDS = 2;
     private static final int[] RGB_MASKS = {0xff0000, 0xff00, 0xff};
     private static final DirectColorModel RGB = new DirectColorModel(24, RGB_MASKS[0], RGB_MASKS[1], RGB_MASKS[2]);
@@ -51,8 +53,8 @@ final class Backdrop extends JPanel {
     private boolean alone;
 
     // Null if no frame of the game ends within the patience; the dim is then drawn on its own. It waits for the game,
-    // so never on Swing's thread. Up to 1440p the picture has the screen's own pixels, and a larger screen is shrunk to
-    // as many, as the host's small heap holds no more; it is enlarged where it is drawn, under the dim.
+    // so never on Swing's thread. Up to 1080p the picture has the screen's own pixels, and a larger screen is shrunk to
+    // as many; it is enlarged where it is drawn, under the dim.
     static BufferedImage dimmedPicture(int patienceMillis) {
         int[] pixels = NativeGame.picture(MOST_PICTURE_PIXELS, patienceMillis);
         if (pixels == null || pixels.length < SIZE_FIELDS || pixels[0] <= 0 || pixels[1] <= 0

@@ -16,6 +16,9 @@ import java.awt.GridLayout;
 import java.awt.LayoutManager;
 import java.awt.Rectangle;
 import java.awt.Shape;
+import java.awt.Window;
+import java.awt.event.FocusAdapter;
+import java.awt.event.FocusEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
@@ -32,11 +35,13 @@ import javax.swing.JDialog;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
 import javax.swing.LayoutFocusTraversalPolicy;
+import javax.swing.SwingUtilities;
 
 // One dialog, over the game's window: the game dimmed or hidden, and a card drawn to the window's scale, as the game
-// draws its own popups. Return and Space press the button that has the focus, Tab moves the focus, and Escape and
-// closing the window cancel. A question opens with the focus on its cancel, which leaves things as they are, so that
-// Return alone never quits the game nor agrees to anything. Swing's thread only.
+// draws its own popups. To the desktop it is a dialog of the game's window. Return and Space press the button that has
+// the focus, Tab and the arrow keys move the focus, and Escape and closing the window cancel. A question opens with the
+// focus on its cancel, which leaves things as they are, so that Return alone never quits the game nor agrees to
+// anything. Swing's thread only.
 final class Card {
     // In points.
     private static final float GAP = 14;
@@ -53,6 +58,8 @@ final class Card {
     private static final float PAGE_WIDTH = 860;
     private static final float CHOICE_PICTURE = 128;
     private static final float NOTICE_PICTURE = 150;
+    // Going up or down, a row nearer counts for more than a button nearer along the row.
+    private static final double ROW_FIRST = 4;
     // The game's print of a photo.
     private static final String PHOTO = "makecake/album/print.png";
 
@@ -69,6 +76,8 @@ final class Card {
     private Card below;
     private final Consumer<Boolean> answer;
     private JDialog window;
+    // The window on X as a dialog of the game's window, or 0 where it is not one.
+    private long dialog;
     // In the order in which Tab goes through them.
     private final List<PillButton> buttons = new ArrayList<>();
     private PillButton firstFocus;
@@ -121,13 +130,27 @@ final class Card {
     }
 
     // Only the first answer counts. The cover goes before the window does, so that a key pressed once the card is gone
-    // reaches the game, and the keys go to the card below, whatever the window does as it goes.
+    // reaches the game, and the keys go to the card below, or to the game's window if this card had them, whatever a
+    // window manager does with them as the window goes.
     void close(boolean confirmed) {
+        close(confirmed, false);
+    }
+
+    // The player answered, by a key or a click: the keys are theirs to go on with, even where the click that answered
+    // came before the window manager gave this card the keyboard.
+    private void playerAnswers(boolean confirmed) {
+        close(confirmed, true);
+    }
+
+    private void close(boolean confirmed, boolean byThePlayer) {
         if (answered)
             return;
         answered = true;
+        boolean hadKeys = window != null && (byThePlayer || window.isFocused());
         Card top = Cover.closed(this);
         try {
+            if (top == null && hadKeys && coversTheGame())
+                NativeGame.giveKeysToWindow();
             if (window != null)
                 window.dispose();
         } finally {
@@ -200,16 +223,23 @@ final class Card {
         }
         // As the game's popups, a notice with nothing to choose closes on a tap beside it; a question waits.
         if (isNotice())
-            backdrop.onTapBeside(() -> close(false));
+            backdrop.onTapBeside(() -> playerAnswers(false));
         return backdrop;
+    }
+
+    // Still a dialog of the game's window, whatever the toolkit did as a window manager showed or hid it, and shown
+    // while the game's window is.
+    void keepOwned(boolean gameShown) {
+        DesktopDialogs.keep(dialog, gameShown);
     }
 
     // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its
     // scale, over the old picture until a new one comes. A page follows after the dialog that it was opened from.
     void follow(GameWindow now, Rectangle screen) {
-        if (now.width() != over.width() || now.height() != over.height()) {
+        float fitting = scaleOn(now, screen);
+        if (now.width() != over.width() || now.height() != over.height() || fitting != scale) {
             over = now;
-            scale = now.scale();
+            scale = fitting;
             if (cake != null)
                 cake.setScale(scale);
             boolean focused = window.isFocused();
@@ -226,7 +256,7 @@ final class Card {
         } else {
             over = now;
         }
-        Rectangle wanted = new Rectangle(now.x(), now.y(), now.width(), now.height());
+        Rectangle wanted = onTheScreen(new Rectangle(now.x(), now.y(), now.width(), now.height()), screen);
         if (!window.getBounds().equals(wanted))
             window.setBounds(wanted);
         Rectangle seen = wanted.intersection(screen);
@@ -236,11 +266,35 @@ final class Card {
         content.validate();
     }
 
+    // The window's scale, or where the window is larger than the screen, as when the screen became smaller under a
+    // full-screen window, the scale of a window of the screen's size, so that the card is whole on the screen.
+    private static float scaleOn(GameWindow window, Rectangle screen) {
+        if (window.width() <= screen.width && window.height() <= screen.height)
+            return window.scale();
+        return Math.min(window.scale(), GameWindow.planned(screen.width, screen.height).scale());
+    }
+
+    // Over the game's window, unless so little of the window is on the screen that the card would not be whole there,
+    // as after the screen became smaller: then as near the window as the screen allows, with the game's picture about
+    // it.
+    private Rectangle onTheScreen(Rectangle over, Rectangle screen) {
+        Dimension card = content.getComponent(0).getPreferredSize();
+        Rectangle seen = over.intersection(screen);
+        if (seen.width >= Math.min(card.width, over.width) && seen.height >= Math.min(card.height, over.height))
+            return over;
+        Rectangle moved = new Rectangle(over);
+        moved.x = Math.max(screen.x, Math.min(over.x, screen.x + screen.width - over.width));
+        moved.y = Math.max(screen.y, Math.min(over.y, screen.y + screen.height - over.height));
+        return moved;
+    }
+
     // Hides the card with the game's window, and shows it again with the window. True if it came back.
     boolean showWithWindow(boolean shown) {
         if (window == null || window.isVisible() == shown)
             return false;
         window.setVisible(shown);
+        if (shown && dialog != 0)
+            DesktopDialogs.adoptAgain(window);
         return shown;
     }
 
@@ -268,11 +322,11 @@ final class Card {
     }
 
     private void show() {
-        window = new JDialog();
+        // Owned by no window of Java's, as the game's window owns it.
+        window = new JDialog((Window) null);
         window.setUndecorated(true);
         window.setContentPane(content);
         window.setTitle(prompt.title().isEmpty() ? "Cake Shop" : prompt.title());
-        window.setAlwaysOnTop(true);
         window.setResizable(false);
         window.setFocusTraversalPolicy(new LayoutFocusTraversalPolicy() {
             @Override
@@ -283,19 +337,26 @@ final class Card {
         window.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
-                close(false);
+                playerAnswers(false);
             }
         });
         bindKeys();
         if (over.isOpen()) {
             window.setBounds(over.x(), over.y(), over.width(), over.height());
+            dialog = DesktopDialogs.adopt(window);
+            // Where it cannot be the game's dialog, it stays above everything, so that it is never lost behind the
+            // game.
+            window.setAlwaysOnTop(dialog == 0);
         } else {
+            window.setAlwaysOnTop(true);
             window.pack();
             cutToCard();
             window.setLocationRelativeTo(null);
         }
         content.springIn();
         window.setVisible(true);
+        if (dialog != 0)
+            DesktopDialogs.adoptAgain(window);
         takeFocus();
     }
 
@@ -312,11 +373,49 @@ final class Card {
         return new RoundRectangle2D.Float(card.x, card.y, card.width, card.height, corner, corner);
     }
 
-    // On release, or the game's window would get the release and take the Escape for its back key.
+    // Escape on release, or the game's window would get the release and take the Escape for its back key.
     private void bindKeys() {
         content.registerKeyboardAction(event
-            -> close(false),
+            -> playerAnswers(false),
             KeyStroke.getKeyStroke(KeyEvent.VK_ESCAPE, 0, true), JComponent.WHEN_IN_FOCUSED_WINDOW);
+        int[][] arrows = {
+            {KeyEvent.VK_LEFT, -1, 0}, {KeyEvent.VK_RIGHT, 1, 0}, {KeyEvent.VK_UP, 0, -1}, {KeyEvent.VK_DOWN, 0, 1}};
+        for (int[] arrow : arrows) {
+            content.registerKeyboardAction(event
+                -> moveFocus(arrow[1], arrow[2]),
+                KeyStroke.getKeyStroke(arrow[0], 0), JComponent.WHEN_IN_FOCUSED_WINDOW);
+        }
+    }
+
+    // To the nearest button that way from the one with the focus, as the eye goes: left and right along its row, up and
+    // down to the nearest row that way and the button there nearest above or below it. Nothing at the edge of the card.
+    private void moveFocus(int rightward, int downward) {
+        Component from = window.getFocusOwner();
+        if (!buttons.contains(from))
+            return;
+        Rectangle start = boundsOf(from);
+        PillButton nearest = null;
+        double nearestDistance = Double.MAX_VALUE;
+        for (PillButton button : buttons) {
+            Rectangle end = boundsOf(button);
+            double along = (end.getCenterX() - start.getCenterX()) * rightward
+                + (end.getCenterY() - start.getCenterY()) * downward;
+            double across = Math.abs(end.getCenterX() - start.getCenterX()) * Math.abs(downward)
+                + Math.abs(end.getCenterY() - start.getCenterY()) * Math.abs(rightward);
+            boolean sameRow = end.y < start.y + start.height && start.y < end.y + end.height;
+            boolean reachable = rightward != 0 ? sameRow : !sameRow;
+            double distance = ROW_FIRST * along + across;
+            if (button != from && button.isShowing() && along > 0 && reachable && distance < nearestDistance) {
+                nearest = button;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest != null)
+            nearest.requestFocusInWindow();
+    }
+
+    private Rectangle boundsOf(Component button) {
+        return SwingUtilities.convertRectangle(button.getParent(), button.getBounds(), content);
     }
 
     // The window gives the focus back to the button that had it last, or at first to the one that the card opens on.
@@ -376,13 +475,13 @@ final class Card {
         PillButton cancel = null;
         PillButton confirm = null;
         if (!prompt.cancel().isEmpty()) {
-            cancel = button(
-                prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, BUTTON_SIZE, () -> close(false));
+            cancel = button(prompt.cancel(), PillButton.Colour.HONEY, PillButton.Sign.CROSS, BUTTON_SIZE,
+                () -> playerAnswers(false));
             row.add(cancel);
         }
         if (!prompt.confirm().isEmpty()) {
-            confirm =
-                button(prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, BUTTON_SIZE, () -> close(true));
+            confirm = button(
+                prompt.confirm(), PillButton.Colour.MINT, PillButton.Sign.TICK, BUTTON_SIZE, () -> playerAnswers(true));
             row.add(confirm);
         }
         firstFocus = cancel != null && confirm != null ? cancel : confirm;
@@ -392,6 +491,12 @@ final class Card {
     private PillButton button(
         String label, PillButton.Colour colour, PillButton.Sign sign, float size, Runnable press) {
         PillButton button = new PillButton(label, colour, sign, art, size, scale, press);
+        button.addFocusListener(new FocusAdapter() {
+            @Override
+            public void focusGained(FocusEvent event) {
+                NativeGame.debug("dialog", "The keys are on \"" + label + "\" of \"" + name() + "\"");
+            }
+        });
         buttons.add(button);
         return button;
     }

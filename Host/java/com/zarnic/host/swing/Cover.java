@@ -3,6 +3,7 @@ package com.zarnic.host.swing;
 import com.zarnic.host.GameWindow;
 import com.zarnic.host.NativeGame;
 import com.zarnic.host.Prompt;
+import java.awt.Dimension;
 import java.awt.EventQueue;
 import java.awt.GraphicsEnvironment;
 import java.awt.Rectangle;
@@ -11,6 +12,8 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
+import javax.swing.JComponent;
+import javax.swing.RepaintManager;
 import javax.swing.Timer;
 
 // The cards that are open, in the order in which they opened, and the cover over the game. While a card lies over the
@@ -20,8 +23,9 @@ import javax.swing.Timer;
 //
 // Each card follows the game's window as it is moved or takes another size, and then gets a new picture of the game at
 // that size. Keys that go to the game's window, as a window manager gives it the keyboard when its title bar is
-// dragged, go to the topmost card instead, and so do the keys when a card closes. While the game's window is minimised
-// or hidden, so are the cards over it. Swing's thread only.
+// dragged, go to the topmost card instead, and so do the keys when a card closes. A window manager hides the cards with
+// the game's window, as they are its dialogs; without one, the cards are hidden here while the window is. Swing's
+// thread only.
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
@@ -44,6 +48,17 @@ final class Cover {
     // The size of the last picture that came, or null if the last that was asked for did not come.
     private static GameWindow pictured;
     private static boolean asking;
+    // Whether a window manager hides and shows the cards with the game's window, as it was when the first card opened.
+    private static boolean managed;
+    private static Rectangle lastScreen;
+
+    // Swing draws a window through a picture of its own, which a change of the screen copies into the heap: at most
+    // this large, so that a card over a full-screen window on a large screen lives through the change. A larger window
+    // is drawn in parts.
+    static {
+        RepaintManager.currentManager((JComponent) null)
+            .setDoubleBufferMaximumSize(new Dimension(Backdrop.MOST_PICTURE_PIXELS / 1080, 1080));
+    }
 
     private Cover() {}
 
@@ -64,6 +79,8 @@ final class Cover {
         cards.add(card);
         if (!card.coversTheGame())
             return;
+        if (!timer.isRunning())
+            managed = NativeGame.desktopIsManaged();
         cover();
         timer.start();
     }
@@ -130,11 +147,24 @@ final class Cover {
         for (Card card : new ArrayList<>(cards)) card.fail(failure);
     }
 
+    // Where windows may go, less a task bar; as the screen is now, after a change of its size that the toolkit may not
+    // have heard of.
+    private static Rectangle screenNow() {
+        Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        int[] size = NativeGame.screenSize();
+        if (size == null || size[0] <= 0 || size[1] <= 0)
+            return usable;
+        GameWindow screen = DesktopScale.inSwingSpace(new GameWindow(0, 0, size[0], size[1], true));
+        Rectangle now = new Rectangle(0, 0, screen.width(), screen.height());
+        Rectangle both = usable.intersection(now);
+        return both.isEmpty() ? now : both;
+    }
+
     private static void follow() {
         GameWindow now = DesktopScale.inSwingSpace(GameWindow.current());
         if (!now.isOpen())
             return;
-        Rectangle screen = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Rectangle screen = screenNow();
         List<Card> over = new ArrayList<>();
         for (Card card : cards) {
             if (card.coversTheGame() && card.isShown())
@@ -143,12 +173,21 @@ final class Cover {
         // From the bottom up, so that a page comes back over the dialog that it was opened from.
         boolean shown = NativeGame.windowIsShown();
         boolean cameBack = false;
-        for (Card card : over) cameBack |= card.showWithWindow(shown);
+        if (managed) {
+            for (Card card : over) card.keepOwned(shown);
+        } else {
+            for (Card card : over) cameBack |= card.showWithWindow(shown);
+        }
         if (!shown)
             return;
+        // A screen that changed size may have lost what was drawn on it.
+        boolean screenChanged = !screen.equals(lastScreen);
+        lastScreen = screen;
         for (Card card : over) {
             try {
                 card.follow(now, screen);
+                if (screenChanged)
+                    card.content.repaint();
             } catch (RuntimeException | Error failure) {
                 card.fail(failure);
             }

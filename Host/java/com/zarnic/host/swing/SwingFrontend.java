@@ -50,6 +50,10 @@ public final class SwingFrontend implements Frontend {
 
     private boolean hasDisplay() {
         if (hasDisplay == null) {
+            // Swing would otherwise draw each window through a picture of the window's own size, which a change of the
+            // screen copies into the heap: a card over a full-screen game on a large screen would not live through it.
+            // Its one shared picture is bounded instead (see Cover).
+            System.setProperty("swing.bufferPerWindow", "false");
             try {
                 hasDisplay = !GraphicsEnvironment.getLocalGraphicsEnvironment().isHeadlessInstance();
             } catch (AWTError | LinkageError unreachable) {
