@@ -131,7 +131,8 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
             }
             return false;
         };
-        EXPECT_TRUE(waitFor([&] { return seenWhole() && x.hasKeys(other); })) << "the card hides the other program";
+        EXPECT_TRUE(waitFor([&] { return seenWhole() && x.hasKeys(other); }))
+            << "the card hides the other program: seen whole " << seenWhole() << ", has the keys " << x.hasKeys(other);
 
         // The player turns back to the game, as by its task in a task bar, which hands the keys to its card, and
         // answers the card by a key.
