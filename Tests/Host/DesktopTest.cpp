@@ -34,9 +34,11 @@ struct Desktop : testing::Test {
     void SetUp() override { GTEST_SKIP() << "the java command cannot load a sanitized library"; }
 #endif
 
-    // From the folder `place`, which holds its data folder and its output.
+    // From the folder `place`, which holds its data folder and its output, where the host tells which button has the
+    // keys.
     void play(const std::string& place, const std::string& size, LaunchedGame::Environment environment = {}) {
         here = folder / place;
+        environment.emplace_back("CAKE_SHOP_DEBUG", "1");
         game.emplace(here, size, std::move(environment));
     }
 
@@ -54,16 +56,30 @@ struct Desktop : testing::Test {
         return cards.front();
     }
 
-    // Waits until the game's window and its card, which is never viewable while there is none, are as asked; false if
-    // they never are.
+    // Waits until the game's window and its card, which is never viewable while there is none, are as asked, and notes
+    // them as they were then; false if they never are. A later look may not find the card: Java's toolkit takes its
+    // owner for a moment as a window manager shows it.
     bool waitUntil(XServer& x, const std::function<bool(const XServer::Window& game, const XServer::Window& card)>& is,
                    std::chrono::milliseconds patience = kPatience) {
         for (auto waited = 0ms; waited < patience; waited += kPoll) {
             const auto game = window(x, false);
-            if (game && is(*game, window(x, true).value_or(XServer::Window{}))) return true;
+            const XServer::Window card = window(x, true).value_or(XServer::Window{});
+            if (game && is(*game, card)) {
+                seenGame = *game;
+                seenCard = card;
+                return true;
+            }
             std::this_thread::sleep_for(kPoll);
         }
         return false;
+    }
+
+    // Waits until a card lies over the window and has opened: the host puts the keys on one of its buttons last as it
+    // shows a card. What a test does to the windows sooner races the card's own opening.
+    bool waitForOpenCard(XServer& x) {
+        return waitUntil(x, [&](const XServer::Window& gameWindow, const XServer::Window& card) {
+            return covers(gameWindow, card) && game->output().find("The keys are on ") != std::string::npos;
+        });
     }
 
     static bool waitFor(const std::function<bool()>& is, std::chrono::milliseconds patience = kPatience) {
@@ -83,6 +99,8 @@ struct Desktop : testing::Test {
     std::string here;
     std::optional<LaunchedGame> game;
     std::string output;
+    // What `waitUntil` last saw as asked.
+    XServer::Window seenGame{}, seenCard{};
 };
 
 TEST_F(Desktop, ACardHidesWithItsMinimisedWindowAndComesBackWithIt) {
@@ -92,8 +110,8 @@ TEST_F(Desktop, ACardHidesWithItsMinimisedWindowAndComesBackWithIt) {
         if (!x.started()) GTEST_SKIP() << x.reason();
         // The consent's card opens over the window at the first start.
         play(windowManager.empty() ? "bare" : windowManager, "1280x720");
-        ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
-        const unsigned long gameWindow = window(x, false)->id;
+        ASSERT_TRUE(waitForOpenCard(x)) << "no card over the window: " << game->output();
+        const unsigned long gameWindow = seenGame.id;
 
         x.minimise(gameWindow);
         EXPECT_TRUE(waitUntil(x, [](const auto& game, const auto& card) { return !game.viewable && !card.viewable; }))
@@ -111,7 +129,7 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
         XServer x({.width = 1920, .height = 1080, .windowManager = windowManager});
         if (!x.started()) GTEST_SKIP() << x.reason();
         play(windowManager, "1280x720");
-        ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
+        ASSERT_TRUE(waitForOpenCard(x)) << "no card over the window: " << game->output();
         // Java's toolkit takes the owner from a window that it made ownerless as a window manager shows it, and the
         // host gives it back.
         const auto dialogOfTheGame = [](const XServer::Window& game, const XServer::Window& card) {
@@ -121,7 +139,7 @@ TEST_F(Desktop, ACardIsADialogOfItsWindowAboveItAloneAndGivesTheKeysBackToIt) {
                    std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR") != states.end();
         };
         ASSERT_TRUE(waitUntil(x, dialogOfTheGame)) << "the card is not a dialog of the game's window";
-        const XServer::Window gameWindow = *window(x, false), card = *window(x, true);
+        const XServer::Window gameWindow = seenGame, card = seenCard;
 
         // Another program over a corner of the game is seen whole, above the card, and has the keys.
         const unsigned long other = x.openOtherProgram(gameWindow.x + 20, gameWindow.y + 20, 160, 120, kOther);
@@ -162,12 +180,12 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         XServer x({.width = 3840, .height = 2160, .windowManager = screenCase.windowManager, .resizable = true});
         if (!x.started()) GTEST_SKIP() << x.reason();
         const std::string place = std::to_string(&screenCase - cases);
-        play(place, screenCase.size, {{"CAKE_SHOP_DEBUG", "1"}});
+        play(place, screenCase.size);
         // The consent, which the title asks for once it hears keys, and then the title's back key asks whether to
         // leave.
         ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no consent over the window";
         // With no window manager the keys go where the pointer is, which the player leaves over the game.
-        const XServer::Window consent = *window(x, true);
+        const XServer::Window consent = seenCard;
         x.click(consent.x + consent.width / 40, consent.y + consent.height / 2);
         ASSERT_TRUE(waitFor(
             [&] {
@@ -256,9 +274,9 @@ TEST_F(Desktop, ACardLiesOverItsWindowAndIsOfOneSizeInPixelsAtEveryDesktopScale)
         LaunchedGame::Environment environment;
         if (*variable) environment.emplace_back(variable, value);
         play(std::to_string(&scale - scales), "1920x1080", environment);
-        ASSERT_TRUE(waitUntil(x, covers)) << "no card over the window";
+        ASSERT_TRUE(waitForOpenCard(x)) << "no card over the window: " << game->output();
         // Once the card has sprung in, it keeps its size.
-        const unsigned long card = window(x, true)->id;
+        const unsigned long card = seenCard.id;
         constexpr int kSameLooks = 10;
         XServer::Box face;
         for (auto [waited, same] = std::pair(0ms, 0); waited < kPatience && same < kSameLooks; waited += kPoll) {

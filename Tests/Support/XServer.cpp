@@ -305,6 +305,12 @@ unsigned long XServer::openOtherProgram(int x, int y, int width, int height, uns
 
 void XServer::activate(unsigned long window) {
     if (!connection) return;
+    // Once the window is shown: a window manager passes over a request for a window that it has not yet taken in.
+    XWindowAttributes attributes;
+    for (auto waited = 0ms; waited < kStartPatience && XGetWindowAttributes(connection, window, &attributes) &&
+                            attributes.map_state != IsViewable;
+         waited += kPoll)
+        std::this_thread::sleep_for(kPoll);
     XRaiseWindow(connection, window);
     if (managed) {
         // As a task bar asks for it.
@@ -318,11 +324,6 @@ void XServer::activate(unsigned long window) {
         XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask,
                    &activate);
     } else {
-        XWindowAttributes attributes;
-        for (auto waited = 0ms; waited < kStartPatience && XGetWindowAttributes(connection, window, &attributes) &&
-                                attributes.map_state != IsViewable;
-             waited += kPoll)
-            std::this_thread::sleep_for(kPoll);
         XSetInputFocus(connection, window, RevertToParent, CurrentTime);
     }
     XSync(connection, False);
