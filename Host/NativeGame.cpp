@@ -120,8 +120,8 @@ JNIEXPORT jlong JNICALL Java_com_zarnic_host_NativeGame_adoptDialog(JNIEnv* env,
     return drawable ? static_cast<jlong>(Desktop::adoptDialog(drawable)) : 0;
 }
 
-JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_keepDialog(JNIEnv*, jclass, jlong dialog, jboolean gameShown) {
-    Desktop::keepDialog(static_cast<unsigned long>(dialog), gameShown != JNI_FALSE);
+JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_keepDialog(JNIEnv*, jclass, jlong dialog) {
+    Desktop::keepDialog(static_cast<unsigned long>(dialog));
 }
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_giveKeysToWindow(JNIEnv*, jclass) { Desktop::giveKeysToGame(); }

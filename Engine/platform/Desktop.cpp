@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 #include "Engine/core/Immortal.h"
 #include "Engine/core/Log.h"
@@ -29,6 +30,8 @@ struct DialogConnection {
     Display* display = nullptr;
     bool opened = false;
     bool failed = false;
+    // The dialogs that the last look found minimised while the game's window was shown.
+    std::set<unsigned long> leftMinimised;
 };
 
 DialogConnection& dialogs() { return immortal<DialogConnection>(); }
@@ -146,17 +149,30 @@ unsigned long Desktop::adoptDialog(unsigned long window) {
     return dialog;
 }
 
-void Desktop::keepDialog(unsigned long dialog, bool gameShown) {
-    const std::lock_guard lock(dialogs().mutex);
+void Desktop::keepDialog(unsigned long dialog) {
+    DialogConnection& connection = dialogs();
+    const std::lock_guard lock(connection.mutex);
     Display* display = dialogDisplay();
     const ::Window game = gameWindow;
     if (!display || !game || !dialog) return;
-    dialogs().failed = false;
+    connection.failed = false;
     ::Window owner = None;
     const bool owned = XGetTransientForHint(display, dialog, &owner) && owner == game;
     if (!owned) ownDialog(display, dialog, game);
-    // Asked of a window manager, this shows a minimised window again.
-    if (gameShown && isMinimised(display, dialog)) XMapWindow(display, dialog);
+    // As X has it now, which the game's thread may not have heard yet; and at two looks, as a window manager minimises
+    // a window and its dialogs one after another.
+    XWindowAttributes attributes;
+    const bool gameShown = XGetWindowAttributes(display, game, &attributes) && attributes.map_state == IsViewable &&
+                           !isMinimised(display, game);
+    if (gameShown && isMinimised(display, dialog)) {
+        // Asked of a window manager, this shows a minimised window again.
+        if (!connection.leftMinimised.insert(dialog).second) {
+            XMapWindow(display, dialog);
+            connection.leftMinimised.erase(dialog);
+        }
+    } else {
+        connection.leftMinimised.erase(dialog);
+    }
     XSync(display, False);
 }
 

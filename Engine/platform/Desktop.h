@@ -24,8 +24,8 @@ public:
     static unsigned long adoptDialog(unsigned long window);
     // A toolkit may take back what makes a window a dialog of the game's as it is shown, hidden or minimised, and a
     // window manager that saw it go then leaves the dialog minimised when the game's window comes back: this puts both
-    // back, while `gameShown`.
-    static void keepDialog(unsigned long dialog, bool gameShown);
+    // back, the second once X has shown the game's window with the dialog minimised at two looks in a row.
+    static void keepDialog(unsigned long dialog);
     // The keyboard goes to the game's window, as a dialog that had it closes. Nothing if the window is not on the
     // screen.
     static void giveKeysToGame();

@@ -90,6 +90,19 @@ struct Desktop : testing::Test {
         return false;
     }
 
+    // The card's face once it has sprung in and keeps its size; empty if it never does.
+    static XServer::Box settledFace(XServer& x, unsigned long card) {
+        constexpr int kSameLooks = 10;
+        XServer::Box face;
+        for (auto [waited, same] = std::pair(0ms, 0); waited < kPatience && same < kSameLooks; waited += kPoll) {
+            std::this_thread::sleep_for(kPoll);
+            const XServer::Box now = x.extentOf(card, kCream);
+            same = now == face && now.width > 0 ? same + 1 : 0;
+            face = now;
+        }
+        return face;
+    }
+
     static bool covers(const XServer::Window& game, const XServer::Window& card) {
         return card.viewable && game.viewable && card.x == game.x && card.y == game.y && card.width == game.width &&
                card.height == game.height;
@@ -199,18 +212,23 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no question over the window";
         ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; },
                             kLargePatience));
+        const XServer::Box before = settledFace(x, seenCard.id);
+        ASSERT_GT(before.width, 0);
 
         constexpr int kWidth = 1920, kHeight = 1080;
         ASSERT_TRUE(x.resizeScreen(kWidth, kHeight));
         // A window manager fits a full-screen window to the screen as it knows the screen, which for the screen in a
         // window that stands in for a monitor here is the old one.
         const bool fits = screenCase.size == LaunchedGame::kFullScreen && screenCase.windowManager.empty();
+        // The whole card, drawn again on the new screen: at least as large as it was drawn at the scale of a screen
+        // half as large, less a tenth for rounding.
         const auto wholeOnTheScreen = [&](const XServer::Window& game, const XServer::Window& card) {
             if (fits && !(game.x == 0 && game.y == 0 && game.width == kWidth && game.height == kHeight)) return false;
             if (!card.viewable) return false;
             const XServer::Box face = x.extentOf(card.id, kCream);
-            return face.width > 0 && card.x + face.x >= 0 && card.y + face.y >= 0 &&
-                   card.x + face.x + face.width <= kWidth && card.y + face.y + face.height <= kHeight;
+            return 20 * face.width >= 9 * before.width && 20 * face.height >= 9 * before.height &&
+                   card.x + face.x >= 0 && card.y + face.y >= 0 && card.x + face.x + face.width <= kWidth &&
+                   card.y + face.y + face.height <= kHeight;
         };
         EXPECT_TRUE(waitUntil(x, wholeOnTheScreen, kLargePatience)) << game->output();
         // Still the question, unanswered, and answered by its own button.
@@ -275,16 +293,7 @@ TEST_F(Desktop, ACardLiesOverItsWindowAndIsOfOneSizeInPixelsAtEveryDesktopScale)
         if (*variable) environment.emplace_back(variable, value);
         play(std::to_string(&scale - scales), "1920x1080", environment);
         ASSERT_TRUE(waitForOpenCard(x)) << "no card over the window: " << game->output();
-        // Once the card has sprung in, it keeps its size.
-        const unsigned long card = seenCard.id;
-        constexpr int kSameLooks = 10;
-        XServer::Box face;
-        for (auto [waited, same] = std::pair(0ms, 0); waited < kPatience && same < kSameLooks; waited += kPoll) {
-            std::this_thread::sleep_for(kPoll);
-            const XServer::Box now = x.extentOf(card, kCream);
-            same = now == face && now.width > 0 ? same + 1 : 0;
-            face = now;
-        }
+        const XServer::Box face = settledFace(x, seenCard.id);
         ASSERT_GT(face.width, 0);
         if (!unscaled) unscaled = face;
         // Laid out in Java's units, which may be two pixels, a part may be a pixel larger or smaller.

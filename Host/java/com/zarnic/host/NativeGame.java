@@ -66,7 +66,7 @@ public final class NativeGame {
 
     // Puts back what the toolkit takes of that as it shows, hides or minimises the dialog, and shows it again if a
     // window manager left it minimised while the game's window is shown. The toolkit's thread.
-    public static native void keepDialog(long dialog, boolean gameShown);
+    public static native void keepDialog(long dialog);
 
     // The keyboard goes to the game's window, if it is on the screen, as a dialog that had it closes.
     public static native void giveKeysToWindow();

@@ -229,8 +229,8 @@ final class Card {
 
     // Still a dialog of the game's window, whatever the toolkit did as a window manager showed or hid it, and shown
     // while the game's window is.
-    void keepOwned(boolean gameShown) {
-        DesktopDialogs.keep(dialog, gameShown);
+    void keepOwned() {
+        DesktopDialogs.keep(dialog);
     }
 
     // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its

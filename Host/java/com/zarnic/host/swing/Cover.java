@@ -34,6 +34,8 @@ final class Cover {
     // without a graphics card takes more than a second.
     private static final int FIRST_PATIENCE_MILLIS = 500;
     private static final int LATER_PATIENCE_MILLIS = 5000;
+    // How long a screen that changed stands before it is taken as settled.
+    private static final int SETTLED_MILLIS = 1000;
 
     private static final List<Card> cards = new ArrayList<>();
     // Those that are not shown until a picture of the game lies behind them.
@@ -51,6 +53,9 @@ final class Cover {
     // Whether a window manager hides and shows the cards with the game's window, as it was when the first card opened.
     private static boolean managed;
     private static Rectangle lastScreen;
+    // Whether the cards are to be drawn again once the screen stands, and when.
+    private static boolean redrawPending;
+    private static long redrawAtMillis;
 
     // Swing draws a window through a picture of its own, which a change of the screen copies into the heap: at most
     // this large, so that a card over a full-screen window on a large screen lives through the change. A larger window
@@ -174,19 +179,28 @@ final class Cover {
         boolean shown = NativeGame.windowIsShown();
         boolean cameBack = false;
         if (managed) {
-            for (Card card : over) card.keepOwned(shown);
+            for (Card card : over) card.keepOwned();
         } else {
             for (Card card : over) cameBack |= card.showWithWindow(shown);
         }
         if (!shown)
             return;
-        // A screen that changed size may have lost what was drawn on it.
+        // A screen that changed size may have lost what was drawn on it, as it changed and while the desktop took the
+        // change in: the cards are drawn again at once, and again once the screen has stood as it is for a while.
         boolean screenChanged = !screen.equals(lastScreen);
         lastScreen = screen;
+        long millis = System.nanoTime() / 1_000_000;
+        if (screenChanged) {
+            redrawPending = true;
+            redrawAtMillis = millis + SETTLED_MILLIS;
+        }
+        boolean settled = redrawPending && millis >= redrawAtMillis;
+        if (settled)
+            redrawPending = false;
         for (Card card : over) {
             try {
                 card.follow(now, screen);
-                if (screenChanged)
+                if (screenChanged || settled)
                     card.content.repaint();
             } catch (RuntimeException | Error failure) {
                 card.fail(failure);

@@ -32,9 +32,9 @@ final class DesktopDialogs {
         NativeGame.adoptDialog(window);
     }
 
-    static void keep(long dialog, boolean gameShown) {
+    static void keep(long dialog) {
         if (dialog != 0)
-            NativeGame.keepDialog(dialog, gameShown);
+            NativeGame.keepDialog(dialog);
     }
 
     private static boolean canName() {
