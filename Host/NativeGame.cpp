@@ -126,6 +126,10 @@ JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_keepDialog(JNIEnv*, jclas
 
 JNIEXPORT void JNICALL Java_com_zarnic_host_NativeGame_giveKeysToWindow(JNIEnv*, jclass) { Desktop::giveKeysToGame(); }
 
+JNIEXPORT jboolean JNICALL Java_com_zarnic_host_NativeGame_dialogHasKeys(JNIEnv*, jclass, jlong dialog) {
+    return Desktop::dialogHasKeys(static_cast<unsigned long>(dialog));
+}
+
 JNIEXPORT jintArray JNICALL Java_com_zarnic_host_NativeGame_screenSize(JNIEnv* env, jclass) {
     const auto [width, height] = Desktop::screenSize();
     const jint values[] = {width, height};

@@ -201,6 +201,26 @@ void Desktop::giveKeysToGame() {
     XSync(display, False);
 }
 
+bool Desktop::dialogHasKeys(unsigned long dialog) {
+    const std::lock_guard lock(dialogs().mutex);
+    Display* display = dialogDisplay();
+    if (!display || !dialog) return false;
+    dialogs().failed = false;
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // A toolkit gives the keys to a window of its own inside the one that it shows.
+    for (::Window at = focus; at != None && at != PointerRoot;) {
+        if (at == dialog) return true;
+        ::Window root = None, parent = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, at, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        at = at == root ? None : parent;
+    }
+    return false;
+}
+
 std::pair<int, int> Desktop::screenSize() {
     const std::lock_guard lock(dialogs().mutex);
     Display* display = dialogDisplay();

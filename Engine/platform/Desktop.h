@@ -29,6 +29,8 @@ public:
     // The keyboard goes to the game's window, as a dialog that had it closes. Nothing if the window is not on the
     // screen.
     static void giveKeysToGame();
+    // Whether X gives the keyboard to the dialog, or to a window inside it, now.
+    static bool dialogHasKeys(unsigned long dialog);
     // The screen's width and height now, as X has it, which a toolkit may not have heard of yet; 0 where there is no X.
     static std::pair<int, int> screenSize();
     // Whether a window manager runs on the desktop, which then hides and shows the dialogs with the game's window.

@@ -71,6 +71,9 @@ public final class NativeGame {
     // The keyboard goes to the game's window, if it is on the screen, as a dialog that had it closes.
     public static native void giveKeysToWindow();
 
+    // Whether X gives the keyboard to the dialog, or to a window inside it, now. The toolkit's thread.
+    public static native boolean dialogHasKeys(long dialog);
+
     // The screen's {width, height} now, in its pixels, which the toolkit may not have heard of yet after a change;
     // zeros where there is no X.
     public static native int[] screenSize();

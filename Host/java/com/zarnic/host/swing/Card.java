@@ -81,6 +81,8 @@ final class Card {
     // In the order in which Tab goes through them.
     private final List<PillButton> buttons = new ArrayList<>();
     private PillButton firstFocus;
+    // Of the button that last had the keys, which a card drawn again gives them back to; -1 before any had them.
+    private int focusedButton = -1;
     private boolean answered;
 
     // A prompt that is open already is not opened again. A dialog over the game's window is shown once a picture of the
@@ -233,6 +235,12 @@ final class Card {
         DesktopDialogs.keep(dialog);
     }
 
+    // A window manager gave the card the keyboard, and the toolkit did not take it in, so that the next key would go
+    // to no button.
+    boolean hasUnheardKeys() {
+        return !window.isFocused() && DesktopDialogs.hasKeys(dialog);
+    }
+
     // Keeps the card over the game's window wherever it goes. A window of another size gets a card drawn to its
     // scale, over the old picture until a new one comes. A page follows after the dialog that it was opened from.
     void follow(GameWindow now, Rectangle screen) {
@@ -243,12 +251,12 @@ final class Card {
             if (cake != null)
                 cake.setScale(scale);
             boolean focused = window.isFocused();
-            int focusedButton = buttons.indexOf(window.getMostRecentFocusOwner());
             buttons.clear();
             content = build();
             window.setContentPane(content);
             bindKeys();
-            // The focus stays on the button that had it.
+            // The focus stays on the button that had it, even where the window was drawn again before that button took
+            // it back.
             if (focusedButton >= 0)
                 buttons.get(focusedButton).requestFocusInWindow();
             if (focused)
@@ -419,9 +427,10 @@ final class Card {
     }
 
     // The window gives the focus back to the button that had it last, or at first to the one that the card opens on.
+    // The toolkit's own memory of it may be a button of the card as it was before it was drawn again.
     void takeFocus() {
         window.toFront();
-        Component owner = window.getMostRecentFocusOwner();
+        Component owner = focusedButton >= 0 ? buttons.get(focusedButton) : window.getMostRecentFocusOwner();
         (owner != null ? owner : window).requestFocus();
     }
 
@@ -494,6 +503,10 @@ final class Card {
         button.addFocusListener(new FocusAdapter() {
             @Override
             public void focusGained(FocusEvent event) {
+                // Not a button of a card drawn before this one.
+                if (!buttons.contains(button))
+                    return;
+                focusedButton = buttons.indexOf(button);
                 NativeGame.debug("dialog", "The keys are on \"" + label + "\" of \"" + name() + "\"");
             }
         });

@@ -23,9 +23,10 @@ import javax.swing.Timer;
 //
 // Each card follows the game's window as it is moved or takes another size, and then gets a new picture of the game at
 // that size. Keys that go to the game's window, as a window manager gives it the keyboard when its title bar is
-// dragged, go to the topmost card instead, and so do the keys when a card closes. A window manager hides the cards with
-// the game's window, as they are its dialogs; without one, the cards are hidden here while the window is. Swing's
-// thread only.
+// dragged, go to the topmost card instead, and so do the keys when a card closes; and where a window manager gives the
+// topmost card the keyboard without the toolkit taking it in, as it may after a change of the screen, the card takes
+// it in. A window manager hides the cards with the game's window, as they are its dialogs; without one, the cards are
+// hidden here while the window is. Swing's thread only.
 final class Cover {
     // Often enough that a card keeps up with a dragged window.
     private static final int FOLLOW_MILLIS = 30;
@@ -207,8 +208,11 @@ final class Cover {
             }
         }
         over.removeIf(card -> !card.isShown());
-        if (!over.isEmpty() && (cameBack || NativeGame.windowHasFocus()))
-            over.get(over.size() - 1).takeFocus();
+        if (!over.isEmpty()) {
+            Card top = over.get(over.size() - 1);
+            if (cameBack || NativeGame.windowHasFocus() || top.hasUnheardKeys())
+                top.takeFocus();
+        }
         if (pictured == null || pictured.width() != now.width() || pictured.height() != now.height())
             askForPicture(now, LATER_PATIENCE_MILLIS);
     }

@@ -37,6 +37,10 @@ final class DesktopDialogs {
             NativeGame.keepDialog(dialog);
     }
 
+    static boolean hasKeys(long dialog) {
+        return dialog != 0 && NativeGame.dialogHasKeys(dialog);
+    }
+
     private static boolean canName() {
         if (canName == null) {
             try {
