@@ -178,12 +178,16 @@ TEST(Abuse, AKillAtAnyMomentLeavesAWholeSave) {
         inOwnProcess([&] {
             drive::Driver game({.dataDir = data.path()});
             // The kill may have come between a write and its entry in the journal. A write takes the newest commit,
-            // which may be several frames after the one written before it: each is whole, as the frames are.
+            // which may be several frames after the one written before it: each is whole, as the frames are. The
+            // writer may also have written the last frame's commit before that frame's watcher noted it: the store
+            // then holds the frame after the journal's last, which is whole if its change from that one is.
             SavedValues told = wholeEntries(journalFile).back(), saved = Settings::getInstance()->getAll();
             const std::vector<SavedValues> frames = wholeEntries(journalFile + ".commits");
             const auto written = std::ranges::find(frames.rbegin(), frames.rend(), saved);
-            ASSERT_NE(written, frames.rend()) << "the store holds what no frame ended with";
-            EXPECT_FALSE(isHalfPurchase(std::next(written) != frames.rend() ? *std::next(written) : saved, saved));
+            const SavedValues& before = written == frames.rend()              ? frames.back()
+                                        : std::next(written) != frames.rend() ? *std::next(written)
+                                                                              : saved;
+            EXPECT_FALSE(isHalfPurchase(before, saved));
             for (const char* key : {"key_lv_hearts", "THIS_DAY_KEY"})
                 EXPECT_GE(std::stoi(saved[key]), std::stoi(told[key])) << key;
             game.frames(2);
