@@ -19,7 +19,8 @@ constexpr const char* kCopies[] = {"settings.db", "settings-spare.db"};
 
 // A folder that holds nothing else is free for the game, and one that holds only what lies at the names of the saved
 // game's copies, or beside them, is left for the saved game to judge, which reads before it writes: a copy of an
-// earlier start may be damaged past knowing.
+// earlier start may be damaged past knowing. Another program's database at a copy's name is another's file all the
+// same.
 enum class Kind { Missing, NoFolder, NothingElse, Own, Other };
 
 // A copy, one set aside, or a file that SQLite keeps beside either.
@@ -38,6 +39,12 @@ bool isBesideACopy(std::string_view name) {
     return false;
 }
 
+// Another program's database at the very name of one of the copies.
+bool isAnotherProgramsCopy(const fs::path& path) {
+    return std::ranges::find(kCopies, path.filename().string()) != std::end(kCopies) &&
+           SettingsFile::isAnotherProgramsFile(path);
+}
+
 Kind kindOf(const std::string& folder) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
@@ -47,17 +54,23 @@ Kind kindOf(const std::string& folder) {
     // A folder that cannot be listed cannot be used either, which opening it tells.
     fs::directory_iterator entries(folder, error);
     if (error) return Kind::NoFolder;
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
-        if (!isBesideACopy(entries->path().filename().string())) return Kind::Other;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (!isBesideACopy(name) || isAnotherProgramsCopy(entries->path())) return Kind::Other;
+    }
     return error ? Kind::NoFolder : Kind::NothingElse;
 }
 
 }  // namespace
 
+// A record of the game's writes with no copy of its own beside it, where another program's database stands at a
+// copy's name, is no sign that the game may write there: it could save nothing of its own.
 bool DataFolder::isOwn(const std::string& folder) {
     const fs::path path(folder);
     for (const char* copy : kCopies)
         if (SettingsFile::isOwnStore(path / copy)) return true;
+    for (const char* copy : kCopies)
+        if (isAnotherProgramsCopy(path / copy)) return false;
     return UnfinishedWrites::isRecord(path / UnfinishedWrites::kFileName);
 }
 

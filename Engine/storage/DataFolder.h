@@ -7,9 +7,10 @@ namespace engine {
 
 // Which folder the game keeps its files in. The game writes only into a folder of its own: one that it made, or one
 // that holds its saved game or its record of unfinished writes, or one that holds nothing else, apart from files at
-// the names of the saved game's copies, which the saved game judges for itself. A folder of the player's that holds
-// other things is left as it is, and the game keeps its files in kOwnFolder inside it, made for the purpose. Only
-// reads, apart from making that folder.
+// the names of the saved game's copies, which the saved game judges for itself. Another program's database at such a
+// name is another's file, and the record is then no sign either, unless a copy of the game's stands beside it. A
+// folder of the player's that holds other things is left as it is, and the game keeps its files in kOwnFolder inside
+// it, made for the purpose. Only reads, apart from making that folder.
 class DataFolder {
 public:
     static constexpr const char* kOwnFolder = "cake-shop";

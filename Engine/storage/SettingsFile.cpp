@@ -165,6 +165,11 @@ bool SettingsFile::isOwnStore(const std::string& path) {
     return kind == Kind::Own || kind == Kind::Newer;
 }
 
+bool SettingsFile::isAnotherProgramsFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && judge(path).kind == Kind::Foreign;
+}
+
 // Nothing is written, and no file is opened for writing. The header tells another program's file without SQLite.
 SettingsFile::Judgement SettingsFile::judge(const std::string& path) {
     std::string header(kHeaderSize, '\0');

@@ -45,6 +45,9 @@ public:
     // written into the file or beside it, and of the files beside it only a regular one is opened. A missing or empty
     // file is none, and so is one whose header or table of contents is damaged.
     static bool isOwnStore(const std::string& path);
+    // Whether the file is known to be another program's: a database that is no copy of the game's, of any version. It
+    // is only read, as isOwnStore() reads. A missing or damaged file is not known to be anyone's.
+    static bool isAnotherProgramsFile(const std::string& path);
 
     // The longest path that a copy can have: SQLite refuses one whose journal's name would be longer than it takes.
     static std::size_t getLongestPath();

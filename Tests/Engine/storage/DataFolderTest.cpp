@@ -5,6 +5,7 @@
 #include "Engine/storage/DataFolder.h"
 #include "Engine/storage/Settings.h"
 #include "Engine/storage/UnfinishedWrites.h"
+#include "Tests/Support/Databases.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -18,6 +19,13 @@ void startGameIn(const std::string& folder) {
     ASSERT_TRUE(store.open(folder));
     store.close();
 }
+
+void writeRecord(const std::string& folder) {
+    UnfinishedWrites::getInstance()->open(folder);
+    UnfinishedWrites::getInstance()->close();
+}
+
+void writeAnotherProgramsDatabase(const std::string& file) { alter(file, "CREATE TABLE notes (body TEXT)"); }
 
 }  // namespace
 
@@ -40,12 +48,30 @@ TEST(DataFolder, IsTheOneNamedOnlyIfItHoldsNothingOfAnothersAndElseOneOfItsOwnIn
          Named},
         {"with a record of unfinished writes",
          [](const TempFolder& named) {
-             UnfinishedWrites::getInstance()->open(named.path());
-             UnfinishedWrites::getInstance()->close();
+             writeRecord(named.path());
              named.write("notes.txt", "the player's");
          },
          Named},
         {"with only a damaged saved game", [](const TempFolder& named) { named.write("settings.db", "xxxx"); }, Named},
+        {"of an earlier start, another program's database at the store's name",
+         [](const TempFolder& named) {
+             startGameIn(named.path());
+             fs::remove(named / "settings.db");
+             writeAnotherProgramsDatabase(named / "settings.db");
+         },
+         Named},
+        // Where no copy could be the game's, nothing of it could be saved.
+        {"with only another program's database, with a journal to roll back",
+         [](const TempFolder& named) { plantDatabaseWithJournalToRollBack(named / "settings.db"); }, Inside},
+        {"with another program's database at the spare's name",
+         [](const TempFolder& named) { writeAnotherProgramsDatabase(named / "settings-spare.db"); }, Inside},
+        {"with a record of unfinished writes and another program's databases at both names",
+         [](const TempFolder& named) {
+             writeRecord(named.path());
+             writeAnotherProgramsDatabase(named / "settings.db");
+             writeAnotherProgramsDatabase(named / "settings-spare.db");
+         },
+         Inside},
         {"of the player's", [](const TempFolder& named) { named.write("notes.txt", "the player's"); }, Inside},
         {"of the player's with another's saved game",
          [](const TempFolder& named) {
