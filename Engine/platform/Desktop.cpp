@@ -105,6 +105,12 @@ bool isMinimised(Display* display, ::Window window) {
     return minimised;
 }
 
+// On the screen as X has it now, which the game's thread may not have heard yet.
+bool isViewable(Display* display, ::Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 // Transient for the game's window, and of the kind of a dialog.
 void ownDialog(Display* display, ::Window dialog, ::Window game) {
     XSetTransientForHint(display, dialog, game);
@@ -159,11 +165,8 @@ void Desktop::keepDialog(unsigned long dialog) {
     ::Window owner = None;
     const bool owned = XGetTransientForHint(display, dialog, &owner) && owner == game;
     if (!owned) ownDialog(display, dialog, game);
-    // As X has it now, which the game's thread may not have heard yet; and at two looks, as a window manager minimises
-    // a window and its dialogs one after another.
-    XWindowAttributes attributes;
-    const bool gameShown = XGetWindowAttributes(display, game, &attributes) && attributes.map_state == IsViewable &&
-                           !isMinimised(display, game);
+    // At two looks, as a window manager minimises a window and its dialogs one after another.
+    const bool gameShown = isViewable(display, game) && !isMinimised(display, game);
     if (gameShown && isMinimised(display, dialog)) {
         // Asked of a window manager, this shows a minimised window again.
         if (!connection.leftMinimised.insert(dialog).second) {
@@ -182,8 +185,7 @@ void Desktop::giveKeysToGame() {
     const ::Window game = gameWindow;
     if (!display || !game) return;
     dialogs().failed = false;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, game, &attributes) || attributes.map_state != IsViewable) return;
+    if (!isViewable(display, game)) return;
     XSetInputFocus(display, game, RevertToParent, CurrentTime);
     // So that a window manager, which may keep the keyboard where it was before, makes the game its active window.
     if (isManagedOn(display)) {

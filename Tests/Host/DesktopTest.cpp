@@ -78,9 +78,12 @@ struct Desktop : testing::Test {
     // shows a card. What a test does to the windows sooner races the card's own opening.
     bool waitForOpenCard(XServer& x) {
         return waitUntil(x, [&](const XServer::Window& gameWindow, const XServer::Window& card) {
-            return covers(gameWindow, card) && game->output().find("The keys are on ") != std::string::npos;
+            return covers(gameWindow, card) && said("The keys are on ");
         });
     }
+
+    // Whether the game or its host has written this in its output so far.
+    bool said(const std::string& text) const { return game->output().find(text) != std::string::npos; }
 
     static bool waitFor(const std::function<bool()>& is, std::chrono::milliseconds patience = kPatience) {
         for (auto waited = 0ms; waited < patience; waited += kPoll) {
@@ -200,18 +203,14 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         // With no window manager the keys go where the pointer is, which the player leaves over the game.
         const XServer::Window consent = seenCard;
         x.click(consent.x + consent.width / 40, consent.y + consent.height / 2);
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return x.hasKeys(consent.id) && game->output().find("The keys are on \"Not now\"") != std::string::npos;
-            },
-            kLargePatience));
+        ASSERT_TRUE(
+            waitFor([&] { return x.hasKeys(consent.id) && said("The keys are on \"Not now\""); }, kLargePatience));
         x.press("Escape");
         ASSERT_TRUE(waitUntil(
             x, [](const auto&, const auto& card) { return !card.viewable; }, kLargePatience));
         x.press("Escape");
         ASSERT_TRUE(waitUntil(x, covers, kLargePatience)) << "no question over the window";
-        ASSERT_TRUE(waitFor([&] { return game->output().find("The keys are on \"Cancel\"") != std::string::npos; },
-                            kLargePatience));
+        ASSERT_TRUE(waitFor([&] { return said("The keys are on \"Cancel\""); }, kLargePatience));
         const XServer::Box before = settledFace(x, seenCard.id);
         ASSERT_GT(before.width, 0);
 
@@ -234,8 +233,7 @@ TEST_F(Desktop, ACardLivesThroughAChangeOfScreenWholeOnTheNewOne) {
         // Still the question, unanswered, and answered by its own button.
         EXPECT_THAT(game->output(), testing::Not(HasSubstr("closes as cancelled")));
         x.press("Tab");
-        EXPECT_TRUE(
-            waitFor([&] { return game->output().find("keys are on \"Leave\"") != std::string::npos; }, kLargePatience));
+        EXPECT_TRUE(waitFor([&] { return said("keys are on \"Leave\""); }, kLargePatience));
         x.press("Return");
         EXPECT_EQ(ended(), 0) << output;
         EXPECT_THAT(output, testing::Not(HasSubstr("OutOfMemoryError")));

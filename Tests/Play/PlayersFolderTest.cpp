@@ -1,7 +1,6 @@
 // A folder of the player's own as the data folder: the game keeps its files in a folder of its own inside it, and
 // changes nothing else there, whatever the names.
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "Engine/storage/Settings.h"
 #include "Engine/storage/SettingsFile.h"
 #include "Engine/storage/UnfinishedWrites.h"
+#include "Tests/Support/Databases.h"
 #include "Tests/Support/Game.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/drive/bot/Player.h"
@@ -46,16 +46,6 @@ Manifest manifestOf(const fs::path& folder, const fs::path& skipped = {}) {
         entries[fs::relative(entry->path(), folder)] = held;
     }
     return entries;
-}
-
-// Another program's database, which the game must neither open nor move.
-void writeAnotherProgramsDatabase(const std::string& path) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    sqlite3_exec(database,
-                 "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('theme', 'dark')",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(database);
 }
 
 // Home, Documents or Pictures: the names of the game's files among the player's own.

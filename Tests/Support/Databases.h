@@ -15,6 +15,12 @@ inline void alter(const std::string& file, const std::string& sql) {
     sqlite3_close(database);
 }
 
+// Another program's database, with a table of settings of its own, which the game must neither open for writing nor
+// move.
+inline void writeAnotherProgramsDatabase(const std::string& file) {
+    alter(file, "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('theme', 'dark')");
+}
+
 // Commits, and leaves the commit in the database's log, as a program killed before it folds its log back does.
 inline void commitToLog(const std::string& file, const std::string& sql) {
     sqlite3* database = nullptr;

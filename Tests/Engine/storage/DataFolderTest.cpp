@@ -25,8 +25,6 @@ void writeRecord(const std::string& folder) {
     UnfinishedWrites::getInstance()->close();
 }
 
-void writeAnotherProgramsDatabase(const std::string& file) { alter(file, "CREATE TABLE notes (body TEXT)"); }
-
 }  // namespace
 
 TEST(DataFolder, IsTheOneNamedOnlyIfItHoldsNothingOfAnothersAndElseOneOfItsOwnInside) {

@@ -54,9 +54,8 @@ final class Cover {
     // Whether a window manager hides and shows the cards with the game's window, as it was when the first card opened.
     private static boolean managed;
     private static Rectangle lastScreen;
-    // Whether the cards are to be drawn again once the screen stands, and when.
-    private static boolean redrawPending;
-    private static long redrawAtMillis;
+    // When the cards are to be drawn again, once a changed screen stands; never while it has not changed.
+    private static long redrawAtMillis = Long.MAX_VALUE;
 
     // Swing draws a window through a picture of its own, which a change of the screen copies into the heap: at most
     // this large, so that a card over a full-screen window on a large screen lives through the change. A larger window
@@ -191,13 +190,11 @@ final class Cover {
         boolean screenChanged = !screen.equals(lastScreen);
         lastScreen = screen;
         long millis = System.nanoTime() / 1_000_000;
-        if (screenChanged) {
-            redrawPending = true;
+        if (screenChanged)
             redrawAtMillis = millis + SETTLED_MILLIS;
-        }
-        boolean settled = redrawPending && millis >= redrawAtMillis;
+        boolean settled = millis >= redrawAtMillis;
         if (settled)
-            redrawPending = false;
+            redrawAtMillis = Long.MAX_VALUE;
         for (Card card : over) {
             try {
                 card.follow(now, screen);
